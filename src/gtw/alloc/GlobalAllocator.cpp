@@ -1,0 +1,1 @@
+// Process-wide replacement of the allocation functions (filled in by the porting layer).
