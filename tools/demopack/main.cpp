@@ -1,5 +1,35 @@
+// Builds the demo pack: a small, complete and valid data set that the game
+// reads by default. Usage: demopack <outdir>
+
+#include <cstdio>
 #include <filesystem>
+
+#include "demopack/DemoPack.h"
+#include "demopack/FrontendContent.h"  // front end
+#include "demopack/WorldMaps.h"  // world
+
 int main(int argc, char** argv) {
-    if (argc > 1) std::filesystem::create_directories(argv[1]);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: demopack <outdir>\n");
+        return 2;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(argv[1], ec);
+    DemoPack demo(argv[1]);
+
+    // ---- content families: one call line each, marked by its owner ----
+    addCanvasIndex(demo);       // canvas
+    addCanvasScreenSets(demo);  // canvas
+    addCanvasTables(demo);      // canvas
+    addCanvasPictures(demo);    // canvas
+    addFrontendContent(demo);   // front end
+    addWorldMaps(demo);         // world
+    // ---- end content families ----
+
+    demo.ok = demo.pack.write(demo.dir) && demo.ok;
+    if (!demo.ok) {
+        std::fprintf(stderr, "demopack: writing %s failed\n", argv[1]);
+        return 1;
+    }
     return 0;
 }

@@ -1,0 +1,18 @@
+#include "canvas/HeroLook.h"
+
+#include "world/Games.h"
+
+namespace canvas {
+
+int heroWornWeaponValue(Games* /*game*/) { return -1; }
+
+int heroClass(Games* game) { return game ? game->nHeroIndex : -1; }
+
+bool heroLookIds(Games* /*game*/, int& row0, int& row1) {
+    row0 = row1 = 0;
+    return false;
+}
+
+void heroReplaceUI(Games* /*game*/, int16_t* /*fromIds*/, int16_t* /*toIds*/) {}
+
+}  // namespace canvas

@@ -1,0 +1,10 @@
+#pragma once
+// How many allocations the process has made (every form of operator new).
+// Benchmarks compare two readings to prove a steady frame allocates nothing.
+#include <cstdint>
+
+namespace GTW {
+
+uint64_t allocationCount();
+
+}  // namespace GTW

@@ -1,0 +1,15 @@
+// Least bodies until the screen is built.
+#include "screens/UI_Enchant.h"
+
+UI_Enchant* UI_Enchant::getInstance(Games* game) {
+    static UI_Enchant* instance = new UI_Enchant(game);
+    return instance;
+}
+
+void UI_Enchant::doKey(int key, int status, int /*packedTouch*/) {
+    nLastKey = key;
+    nLastStatus = status;
+    ++nDoKeyCalls;
+}
+
+void UI_Enchant::drawUI(GTW::Graphics* /*g*/, int /*status*/) {}

@@ -1,0 +1,15 @@
+// Least bodies until the screen is built.
+#include "screens/UI_Pause.h"
+
+UI_Pause* UI_Pause::getInstance(Games* game) {
+    static UI_Pause* instance = new UI_Pause(game);
+    return instance;
+}
+
+void UI_Pause::doKey(int key, int status, int /*packedTouch*/) {
+    nLastKey = key;
+    nLastStatus = status;
+    ++nDoKeyCalls;
+}
+
+void UI_Pause::drawUI(GTW::Graphics* /*g*/, int /*status*/) {}

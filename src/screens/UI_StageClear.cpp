@@ -1,0 +1,15 @@
+// Least bodies until the screen is built.
+#include "screens/UI_StageClear.h"
+
+UI_StageClear* UI_StageClear::getInstance(Games* game) {
+    static UI_StageClear* instance = new UI_StageClear(game);
+    return instance;
+}
+
+void UI_StageClear::doKey(int key, int status, int /*packedTouch*/) {
+    nLastKey = key;
+    nLastStatus = status;
+    ++nDoKeyCalls;
+}
+
+void UI_StageClear::drawUI(GTW::Graphics* /*g*/, int /*status*/) {}

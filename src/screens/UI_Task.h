@@ -1,0 +1,28 @@
+// Screen stub: the least the running game needs until the screen is built.
+#pragma once
+
+#include <cstdint>
+
+#include "screens/GameUI.h"
+
+class UI_Task : public GameUI {
+public:
+    // The one screen object, made on first use and never freed.
+    static UI_Task* getInstance(Games* game);
+
+    // Input once per tick while the screen's status holds; drawing once per frame.
+    void doKey(int key, int status, int packedTouch);
+    void drawUI(GTW::Graphics* g, int status);
+    uint8_t isMainRed = 0;       // red dot of the main tasks
+    uint8_t isDailyRed = 0;      // red dot of the daily tasks
+    // Re-check the main and daily tasks.
+    void initMain();
+    void initDaily();
+
+    int nLastKey = 0;     // last key handed to doKey (until the screen is built)
+    int nLastStatus = 0;  // last status handed to doKey
+    int nDoKeyCalls = 0;
+
+private:
+    explicit UI_Task(Games* game) : GameUI(game) {}
+};

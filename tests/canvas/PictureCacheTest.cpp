@@ -1,0 +1,142 @@
+// The reference-counted picture cache, replaceable rows and map pictures.
+#include "canvas/CanvasFixture.h"
+#include "gtw/Memory.h"
+#include "gtw/Vector.h"
+#include "world/Games.h"
+
+namespace {
+
+// Pictures 1-6 exist. Set 10 uses 1 and 2, set 11 uses 2 and 3.
+// Replaceable row 0 holds pictures {4, 5, 6}.
+content::ContentPack cachePack() {
+    content::ContentPack pack;
+    pack.pictureCount = 8;
+    pack.addPiece({1, 0, 0, 8, 8});
+    pack.addPiece({4, 0, 0, 8, 8});
+    pack.addPiece({5, 0, 0, 8, 8});
+    pack.addFrame({{0, 0, 0}});
+    pack.addFrame({{0, 0, 1}});  // draws picture 4
+    pack.addFrame({{0, 0, 2}});  // draws picture 5
+    pack.uiSets[10] = {{1, 2}, {}, {0}};
+    pack.uiSets[11] = {{2, 3, -1, 99}, {}, {0}};
+    pack.uiSets[0] = {{}, {}, {0}};
+    pack.index.replaceRows = {{4, 5, 6}};
+    // Sprite classes over frames 1 and 2: kind 2 draws picture 4, kind 1 pictures 4 and 5.
+    pack.index.classes.push_back({2 << 4, {{1}}});
+    pack.index.classes.push_back({1 << 4, {{1, 2}}});
+    return pack;
+}
+
+}  // namespace
+
+class PictureCache : public CanvasFixture {
+protected:
+    void SetUp() override {
+        CanvasFixture::SetUp();
+        for (int id = 1; id <= 6; id++) writePicture(std::to_string(id) + ".png", 8, 8);
+        c = build(cachePack());
+    }
+    bool loaded(int id) const { return c->imgPictures[id] != nullptr; }
+    Catdisp* c = nullptr;
+};
+
+TEST_F(PictureCache, CountingAloneLoadsNothingUntilAnApply) {
+    c->resLoadUI(10, c->vecUI11, false);
+    EXPECT_EQ(c->nPicRefs[1], 1);
+    EXPECT_FALSE(loaded(1));
+    c->resLoadUI(0, c->vecUI0, true);
+    EXPECT_TRUE(loaded(1));
+    EXPECT_TRUE(loaded(2));
+    EXPECT_FALSE(loaded(3));
+}
+
+TEST_F(PictureCache, ReleasedPicturesGoOnlyAtTheNextApply) {
+    c->resLoadUI(10, c->vecUI12, true);
+    c->resLoadUI(11, c->vecUI13, true);
+    EXPECT_EQ(c->nPicRefs[2], 2);
+    c->freeUI(c->vecUI12, 0);
+    EXPECT_EQ(c->vecUI12->size(), 0);
+    EXPECT_EQ(c->nPicRefs[1], 0);
+    EXPECT_TRUE(loaded(1));  // counted only
+    c->resLoadUI(0, c->vecUI0, true);
+    EXPECT_FALSE(loaded(1));
+    EXPECT_TRUE(loaded(2));  // still held by set 11
+    c->freeUI(c->vecUI13, 2);
+    EXPECT_FALSE(loaded(2));
+    EXPECT_FALSE(loaded(3));
+}
+
+TEST_F(PictureCache, LoadingIntoAMemberTwiceKeepsCountsBalanced) {
+    c->resLoadUI(10, c->vecUI12, true);
+    c->resLoadUI(10, c->vecUI12, true);
+    EXPECT_EQ(c->nPicRefs[1], 1);
+    EXPECT_EQ(c->nPicRefs[2], 1);
+}
+
+TEST_F(PictureCache, NewlyReferencedPicturesLoadEvenWithNoIdlePicture) {
+    // Every picture id referenced or loaded: the load pass still runs.
+    for (int id = 0; id < c->pictureCount(); id++) c->nPicRefs[id] = 1;
+    c->resetDib(nullptr, nullptr, 2, false);
+    for (int id = 1; id <= 6; id++) EXPECT_TRUE(loaded(id)) << id;
+}
+
+TEST_F(PictureCache, MoreThan127ReferencesDoNotWrap) {
+    short* ids = new short[1]{3};
+    for (int i = 0; i < 130; i++) c->resetDib(ids, nullptr, 1, false);
+    for (int i = 0; i < 129; i++) c->resetDib(ids, nullptr, 0, false);
+    c->resetDib(nullptr, nullptr, 2, false);
+    EXPECT_EQ(c->nPicRefs[3], 1);
+    EXPECT_TRUE(loaded(3));
+    delete[] ids;
+}
+
+TEST_F(PictureCache, ReplaceableRowMovesOneReference) {
+    c->replaceUI(0, 2);
+    EXPECT_EQ(c->nReplaceChoice[0], 2);
+    EXPECT_EQ(c->nPicRefs[4], -1);
+    EXPECT_EQ(c->nPicRefs[6], 1);
+    EXPECT_TRUE(loaded(6));
+    c->replaceUI(0, 2);  // the current column: counts unchanged, still applied
+    EXPECT_EQ(c->nPicRefs[6], 1);
+    EXPECT_EQ(c->nPicRefs[4], -1);
+    c->replaceUI(0, 3);   // no such column
+    c->replaceUI(1, 0);   // no such row
+    c->replaceUI(0, -1);
+    EXPECT_EQ(c->nReplaceChoice[0], 2);
+    EXPECT_EQ(c->nPicRefs[6], 1);
+}
+
+TEST_F(PictureCache, NameListsChoosePixelFormatAndBlending) {
+    EXPECT_TRUE(c->isPicNeed888("231.png"));
+    EXPECT_TRUE(c->isPicNeed888(std::string("231.png")));
+    EXPECT_FALSE(c->isNeedFuncL("142.png"));
+    EXPECT_FALSE(c->isPicNeed8888("no such picture.png"));
+}
+
+TEST_F(PictureCache, KindOneClassesDropTheirPicturesFromTheMapListUnlessALaterClassUsesThem) {
+    Games game(c, 1);
+    c->games = &game;
+    auto mapList = [&](std::initializer_list<int16_t> classes) {
+        delete[] game.mapPictureIds;
+        game.mapPictureIds = new int16_t[3]{4, 5, 1};
+        delete[] game.classTables[1];
+        game.classTables[1] = new int16_t[classes.size()];
+        std::copy(classes.begin(), classes.end(), game.classTables[1]);
+        c->releaseNoUseClass();
+        return std::vector<int16_t>(game.mapPictureIds, game.mapPictureIds + 3);
+    };
+    // Class 0 (kind 2) draws picture 4; class 1 (kind 1) draws 4 and 5.
+    EXPECT_EQ(mapList({0, 1}), (std::vector<int16_t>{-1, -1, 1}));
+    EXPECT_EQ(mapList({1, 0}), (std::vector<int16_t>{4, -1, 1}));
+    EXPECT_EQ(mapList({7, -1}), (std::vector<int16_t>{4, 5, 1}));  // classes out of range are skipped
+
+    // Applying with the whole map counts the remaining pictures.
+    mapList({1, 0});
+    c->resetDib(nullptr, nullptr, 3, true);
+    EXPECT_EQ(c->nPicRefs[4], 1);
+    EXPECT_EQ(c->nPicRefs[1], 1);
+    EXPECT_TRUE(loaded(4));
+    c->freeMap(&game);
+    EXPECT_EQ(c->nPicRefs[4], 0);
+    c->games = nullptr;
+}

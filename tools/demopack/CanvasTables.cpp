@@ -1,0 +1,67 @@
+// The 19 game tables, few rows each. Every table gets its own builder so the
+// engineers who give a table its real columns replace just that function.
+#include <string>
+
+#include "canvas/Catdisp.h"
+#include "demopack/DemoPack.h"
+
+namespace {
+
+using content::DataTable;
+using content::TableCell;
+using content::TableField;
+
+// A table of `fields` columns: field 0 a name text, the last eight small
+// 8-bit numbers packed into shared integers, the others whole integers.
+DataTable genericTable(const std::string& prefix, int fields, int rows) {
+    DataTable t;
+    for (int f = 0; f < fields; f++) {
+        TableField field;
+        field.name = prefix + "_" + std::to_string(f);
+        field.isText = (f == 0);
+        field.width = (f >= fields - 8) ? 8 : 32;
+        t.fields.push_back(field);
+    }
+    for (int r = 0; r < rows; r++) {
+        std::vector<TableCell> row;
+        for (int f = 0; f < fields; f++) {
+            if (f == 0) row.emplace_back(prefix + " " + std::to_string(r));
+            else row.emplace_back((f >= fields - 8) ? (r + f) % 256 : 10 * r + f);
+        }
+        t.rows.push_back(row);
+    }
+    return t;
+}
+
+// Monster behaviour rows: column 0 is a list of numbers separated by '%'.
+DataTable behaviourTable() {
+    DataTable t;
+    t.fields.push_back({"behaviour", true, 0});
+    for (int r = 0; r < 4; r++) t.rows.push_back({TableCell("1%0%30%60%2%0%100%" + std::to_string(r))});
+    return t;
+}
+
+}  // namespace
+
+void addCanvasTables(DemoPack& demo) {
+    auto& tables = demo.pack.tables;
+    tables[DS_SKILL] = genericTable("skill", 48, 6);
+    tables[DS_MONSTER_LEVEL] = genericTable("monster_level", 24, 10);
+    tables[DS_BEHAVIOUR] = behaviourTable();
+    tables[DS_EQUIP] = genericTable("equip", 48, 8);
+    tables[DS_COMBINE] = genericTable("combine", 24, 4);
+    tables[DS_GOODS] = genericTable("goods", 24, 6);
+    tables[DS_SPECIAL_ITEM] = genericTable("special_item", 24, 6);
+    tables[DS_TASK] = genericTable("task", 16, 4);
+    tables[DS_UNUSED] = DataTable();  // never loaded
+    tables[DS_SUIT] = genericTable("suit", 16, 4);
+    tables[DS_STAGE] = genericTable("stage", 40, 8);
+    tables[DS_AFFIX] = genericTable("affix", 16, 4);
+    tables[DS_CARD] = genericTable("card", 16, 4);
+    tables[DS_PET] = genericTable("pet", 32, 6);
+    tables[DS_MAP_INFO] = genericTable("map_info", 16, 4);
+    tables[DS_GAMBLE] = genericTable("gamble", 16, 6);
+    tables[DS_RANDOM_MONSTER_LEVEL] = genericTable("random_monster_level", 24, 10);
+    tables[DS_RANDOM_STAGE] = genericTable("random_stage", 16, 4);
+    tables[DS_ENCHANT] = genericTable("enchant", 16, 6);
+}
