@@ -175,6 +175,8 @@ public:
     static int dataCount(const void* array, int type);
     // Blob n of "resFiles.bin" as a new byte array (int8_t*), null when absent.
     int8_t* resLoadRes(int n);
+    // One blob at the stream's position: a 16-bit size, then the bytes.
+    static int8_t* readBlob(GTW::InputStream* in);
     // Reads "res.bin" and "resFrame.bin" (second construction step). Answers 0
     // when "res.bin" is missing or damaged; the tables stay empty then.
     int readResourceIndex();
@@ -480,7 +482,23 @@ public:
     // ---- end player profile rules ----
 
     // ---- staged loading ----
+    // A room of a challenge: three values of one row of the random-stage table.
+    struct RandomRoom {
+        int32_t nMap = 0;     // column 1: the room's map
+        int32_t nLevel = 0;   // column 2: monster level of the room's group
+        int32_t nReward = 0;  // column 3: reward row (mode 2 only)
+    };
+    static constexpr int kRandomStageRows = 56;   // rows 0-27 pool A, 28-55 pool B
+    static constexpr int kRandomStagePoolB = 28;
     void getLoadingPicture();
+    void removeLoadingPicture();
+    // Fills the stage values before the map of a load is entered.
+    void setMapType();
+    int32_t nStageTimeLimit = 0;   // map-info column 2, seconds
+    int32_t nStageWaves = 0;       // map-info column 3
+    RandomRoom randomRooms[4];
+    int nLoadingPic = -1;          // index into strLoadingPic, -1 for none
+    uint8_t isLoadingPicUsed[3] = {0, 0, 0};
     // ---- end staged loading ----
 
     // ---- tutorial guide ----

@@ -223,8 +223,14 @@ void Catdisp::loadGameWithLogo() {
     nCanvasStatus = CANVAS_LOGO_PICTURE;
     if (!games) games = new Games(this, resOffsetCount(5));
     rmsMg = RMSMg::getInstance(games);
+    // A game started again in the same process (after a shutdown) saves its own canvas and game.
+    rmsMg->canvas = this;
+    rmsMg->game = games;
     rmsMg->Fin_init();
     rmsMg->loadSetting();
+    Dialog* dialog = Dialog::getInstance(games);
+    dialog->canvas = this;
+    dialog->game = games;
     Fin_LoadSound();
     isAboutPending = 1;
     clearPointer();

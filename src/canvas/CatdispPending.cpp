@@ -2,4 +2,3 @@
 // builds one deletes its body here in the same change.
 #include "canvas/Catdisp.h"
 
-void Catdisp::getLoadingPicture() {}

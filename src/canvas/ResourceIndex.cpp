@@ -59,7 +59,6 @@ int Catdisp::readResourceIndexFrom(GTW::InputStream* stream) {
         for (int t = 0; t < tables; t++) nResOffsets[t] = static_cast<int*>(loadData(&in, 0, ARRAY_INT));
     }
 
-    eng::log("DBG %d %d %d", __LINE__, in.getIndex(), in.isFailed());
     nPictureCount = resOffsetCount(kPictureTable);
     if (nPictureCount > 0) {
         imgPictures = new GTW::Image*[nPictureCount]();
@@ -76,17 +75,14 @@ int Catdisp::readResourceIndexFrom(GTW::InputStream* stream) {
     nAreas = static_cast<int*>(loadData(&in, 0, ARRAY_INT));
     nResShorts = static_cast<int16_t*>(loadData(&in, 0, ARRAY_SHORT));
 
-    eng::log("DBG %d %d %d", __LINE__, in.getIndex(), in.isFailed());
     int pieces = in.readShort();
     if (pieces > 0) {
         nImagePieces = static_cast<int*>(loadData(&in, 4 * pieces, ARRAY_INT));
         nImagePieceCount = nImagePieces ? pieces : 0;
     }
 
-    eng::log("DBG %d %d %d", __LINE__, in.getIndex(), in.isFailed());
     readFrames();
 
-    eng::log("DBG %d %d %d", __LINE__, in.getIndex(), in.isFailed());
     int classes = in.readShort();
     if (classes <= 0) classes += 256;
     if (classes < 0 || in.isFailed()) classes = 0;
@@ -103,7 +99,6 @@ int Catdisp::readResourceIndexFrom(GTW::InputStream* stream) {
         }
     }
 
-    eng::log("DBG %d %d %d", __LINE__, in.getIndex(), in.isFailed());
     if (flags & kScreenBlockFlag) {
         nScreenMode = static_cast<uint8_t>(in.readByte());
         in.readShort();  // stored width and height: the window's size replaces them
@@ -122,7 +117,6 @@ int Catdisp::readResourceIndexFrom(GTW::InputStream* stream) {
         if (pairs > 0) nKeyRemap = static_cast<int8_t*>(loadData(&in, 2 * pairs, ARRAY_BYTE));
     }
 
-    eng::log("DBG %d %d %d", __LINE__, in.getIndex(), in.isFailed());
     int rows = in.readShort();
     if (rows > 0 && !in.isFailed()) {
         nReplaceRowCount = rows;
@@ -161,11 +155,15 @@ int8_t* Catdisp::resLoadRes(int n) {
     GTW::InputStream in;
     if (!in.openinputStream("resFiles.bin")) return nullptr;
     in.skipinputStream(offset);
-    int size = in.readShort();
-    int8_t* blob = size > 0 ? static_cast<int8_t*>(loadData(&in, size, ARRAY_BYTE)) : nullptr;
+    int8_t* blob = readBlob(&in);
     if (in.isFailed()) eng::log("resFiles.bin: blob %d passes the end of the file", n);
     in.closeinputStream();
     return blob;
+}
+
+int8_t* Catdisp::readBlob(GTW::InputStream* in) {
+    int size = in->readShort();
+    return size > 0 ? static_cast<int8_t*>(loadData(in, size, ARRAY_BYTE)) : nullptr;
 }
 
 void Catdisp::freeResourceIndex() {

@@ -32,7 +32,10 @@ Director::Director()
     scheduler_->setActionManager(actions_);
 }
 
-void Director::setRenderDevice(RenderDevice* device) { device_ = device; }
+void Director::setRenderDevice(RenderDevice* device) {
+    device_ = device;
+    ++deviceGeneration_;
+}
 
 void Director::setFrameSize(int width, int height) {
     frameW_ = width;
@@ -87,7 +90,7 @@ void Director::replaceScene(Scene* scene) {
     if (old) {
         old->onExit();
         old->cleanup();
-        old->release();
+        old->autorelease();  // drop our reference at the drain: we may be inside its timer or draw
     }
 }
 

@@ -38,6 +38,9 @@ public:
     // Back ends (not owned; the host keeps them alive while in use).
     void setRenderDevice(RenderDevice* device);
     RenderDevice* getRenderDevice() const { return device_; }
+    // Bumped by every setRenderDevice: device textures of an older
+    // generation are made again.
+    uint32_t getDeviceGeneration() const { return deviceGeneration_; }
     void setFontRasterizer(FontRasterizer* fonts) { fonts_ = fonts; }
     FontRasterizer* getFontRasterizer() const { return fonts_; }
 
@@ -106,6 +109,7 @@ private:
     ~Director() = delete;
 
     RenderDevice* device_ = nullptr;
+    uint32_t deviceGeneration_ = 1;
     FontRasterizer* fonts_ = nullptr;
     Scene* scene_ = nullptr;
     Scheduler* scheduler_;

@@ -77,8 +77,12 @@ bool ParticleSystem::initWithConfig(const ParticleConfig& config) {
     config_ = config;
     particles_.resize(size_t(std::max(0, config_.maxParticles)));
     Texture* t = nullptr;
-    if (!config_.textureFile.empty() && FileUtils::getInstance()->isFileExist(config_.textureFile))
-        t = TextureCache::getInstance()->addImage(config_.textureFile);
+    if (!config_.textureFile.empty()) {
+        if (FileUtils::getInstance()->isFileExist(config_.textureFile))
+            t = TextureCache::getInstance()->addImage(config_.textureFile);
+        else
+            log("engine: particle picture %s missing; soft dot used", config_.textureFile.c_str());
+    }
     setTexture(t ? t : softDot());
     setBlendMode(config_.blend);
     return true;

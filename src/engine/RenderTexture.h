@@ -2,9 +2,9 @@
 // An off-screen picture: begin(), visit nodes, end() records them into a
 // target texture (design area 0,0 .. width,height). Works inside and outside
 // the director's draw pass (the device must accept target passes outside a
-// frame). Its texture can be shown by other sprites: a plain sprite shows it
-// upside down, as the game expects; the render texture's own child sprite is
-// flipped back.
+// frame). The device keeps engine y = 0 in the texture's pixel row 0, so a
+// plain sprite of the texture shows it upside down, as the game expects; the
+// render texture's own child sprite is flipped back.
 #include "engine/DrawContext.h"
 #include "engine/Node.h"
 

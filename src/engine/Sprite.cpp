@@ -91,7 +91,7 @@ void Sprite::draw(DrawContext& ctx) {
                tl = t.apply({0, s.height});
     // The source's bottom-left lands on corners[0]; flips swap corners.
     const bool fx = flipX_;
-    const bool fy = flipY_ != texture_->isRenderTarget();
+    const bool fy = flipY_;
     QuadCmd q;
     if (!fx && !fy) {
         q.corners[0] = bl, q.corners[1] = br, q.corners[2] = tr, q.corners[3] = tl;

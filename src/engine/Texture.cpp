@@ -33,16 +33,19 @@ Texture* Texture::createRenderTarget(int width, int height) {
 Texture::~Texture() {
     --g_live;
     // Only the device in use is known to be alive.
-    if (id_ && device_ && device_ == Director::getInstance()->getRenderDevice()) device_->destroyTexture(id_);
+    const Director* d = Director::getInstance();
+    if (id_ && device_ && generation_ == d->getDeviceGeneration()) device_->destroyTexture(id_);
 }
 
 TextureId Texture::deviceId() {
-    RenderDevice* dev = Director::getInstance()->getRenderDevice();
+    const Director* d = Director::getInstance();
+    RenderDevice* dev = d->getRenderDevice();
     if (!dev) return 0;
-    if (id_ && device_ == dev) return id_;
+    if (id_ && generation_ == d->getDeviceGeneration()) return id_;
     // First use, or a new device: (re)create from the kept pixels.
     id_ = target_ ? dev->createTargetTexture(width_, height_) : dev->createTexture(pixels_, format_);
     device_ = dev;
+    generation_ = d->getDeviceGeneration();
     return id_;
 }
 

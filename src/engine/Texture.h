@@ -22,9 +22,9 @@ public:
     int getPixelsHigh() const { return height_; }
     Size getContentSize() const { return {float(width_), float(height_)}; }
     PixelFormat getPixelFormat() const { return format_; }
-    // Render targets read upside down in a plain sprite (the game mirrors
-    // their sprites with a y scale of -1); RenderTexture's own sprite
-    // compensates.
+    // Render targets keep engine y = 0 in pixel row 0, so a plain sprite
+    // shows them upside down (the game mirrors such sprites with a y scale
+    // of -1); RenderTexture's own sprite compensates.
     bool isRenderTarget() const { return target_; }
 
     // The device texture, created now if needed; 0 without a device.
@@ -48,6 +48,7 @@ private:
     Bitmap pixels_;
     TextureId id_ = 0;
     RenderDevice* device_ = nullptr;
+    uint32_t generation_ = 0;  // of the device that holds id_
     std::string key_;
 };
 

@@ -23,7 +23,10 @@ public:
     bool quitRequested() const { return quit_; }
 
     // Day number for the game: the local calendar unless fixed.
-    void fixDay(int day) { dayFixed_ = true, day_ = day; }
+    void fixDay(int day) {
+        dayFixed_ = true;
+        day_ = day;
+    }
     int dayNumber() const;
 
     // A request while one is pending changes nothing: one grant per request.

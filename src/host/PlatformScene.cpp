@@ -15,6 +15,7 @@
 #include "engine/ParticleConfig.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Random.h"
+#include "engine/RenderTexture.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
@@ -149,6 +150,30 @@ eng::Scene* createPlatformScene() {
     bigDisc->runAction(RepeatForever::create(Sequence::create(MoveBy::create(1, {60, 0}), MoveBy::create(1, {-60, 0}))));
     window->addChild(bigDisc);
     scene->addChild(window);
+
+    // A picture recorded into a render texture, shown by the texture's own
+    // sprite and by a plain sprite mirrored upright, as the game shows them.
+    if (RenderTexture* recorded = RenderTexture::create(160, 80)) {
+        Sprite* pointer = spriteOf(arrow(160, 80));
+        pointer->setPosition(80, 40);
+        pointer->setColor({255, 160, 200});
+        Sprite* marker = spriteOf(softDisc(32, 255, 255, 255));  // top left: shows which way is up
+        marker->setPosition(20, 62);
+        pointer->retain();
+        marker->retain();
+        recorded->begin();
+        pointer->visit();
+        marker->visit();
+        recorded->end();
+        pointer->release();
+        marker->release();
+        recorded->setPosition(700, 340);
+        scene->addChild(recorded);
+        Sprite* copy = Sprite::createWithTexture(recorded->getTexture());
+        copy->setScaleY(-1);
+        copy->setPosition(940, 340);
+        scene->addChild(copy);
+    }
 
     Label* title = Label::create("平台 Platform", "Arial", 48);
     title->setPosition(W / 2, 590);

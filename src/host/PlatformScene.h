@@ -2,7 +2,7 @@
 // A small demo of the platform layer, shown instead of the game with
 // --platform-scene and used by the golden test: pictures drawn by program,
 // English and Chinese text, a running action, a particle burst, grey and
-// blurred copies, a clipped node and a colour layer.
+// blurred copies, a clipped node, a render texture and a colour layer.
 #include "engine/Application.h"
 
 namespace eng {

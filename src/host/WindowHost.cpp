@@ -165,8 +165,8 @@ int runWindow(const HostOptions& options, const InputScript& script) {
         if (!session.ok()) {
             result = 1;
         } else {
-            const bool wantShots = !options.screenshots.empty() || !options.finalScreenshot.empty() ||
-                                   script.lastFrame() > 0;
+            bool wantShots = !options.screenshots.empty() || !options.finalScreenshot.empty();
+            for (const ScriptCommand& c : script.commands) wantShots = wantShots || c.action == ScriptAction::Screenshot;
             session.engine().renderDevice()->setKeepLastFrame(wantShots);
             ScriptPlayer player(script, options.screenshots);
             WindowLoop loop(window, session);

@@ -1,65 +1,198 @@
 #pragma once
-// The world object: a sprite node of the engine with the game's virtual
-// operations in this slot order. Minimal for now: the bodies are empty.
+// The world object: monsters and NPCs are plain instances; the hero, the pet,
+// projectiles and map buildings derive from it. It is a sprite node of the
+// engine that owns one animation node (CCED_Sprite) for its looks and the
+// game data the combat and AI code read: stat arrays, the frame table that
+// animates it, the combat boxes of the current key frame and the hit numbers
+// waiting to be shown. Map objects are "light": 3 attributes, 14 state bytes.
+//
+// Every array is a new[] array, so its element count is in its array header
+// (GTW::arrayCount). The frame table belongs to the canvas's sprite classes.
 #include <cstdint>
+#include <string>
 
 #include "engine/Sprite.h"
 
 namespace GTW {
 class Graphics;
+class Vector;
+}  // namespace GTW
+namespace eng {
+class Label;
 }
+class CCED_Sprite;
 class Games;
+class GameShare;
+class GamesData;
+
+// Sizes of the object arrays.
+constexpr int kObjStatsCount = 6;
+constexpr int kObjAttrsFull = 28, kObjAttrsLight = 3;
+constexpr int kObjStateFull = 111, kObjStateLight = 14;
+constexpr int kObjBonusesCount = 15;
+constexpr int kBehaviourTimers = 10;
+constexpr int kHitSlots = 100;
+
+// Row 255 (stored as -1 in the signed state byte) means no animation.
+constexpr int8_t kNoRow = -1;
 
 class XObj : public eng::Sprite {
 public:
-    XObj() = default;
+    XObj();
+    explicit XObj(Games* g);
     ~XObj() override;
-    using eng::Sprite::draw;
+    XObj(const XObj&) = delete;
+    XObj& operator=(const XObj&) = delete;
+
     using eng::Sprite::init;
 
+    // ---- virtual operations, in slot order ----
     virtual void destory();
     virtual void reset();
     virtual void draw(GTW::Graphics* g, short* view);
-    virtual void setData(int a, int b, short** data, int c, int d, int e);
-    virtual void doKey(int key, bool flag, int packedTouch);
-    virtual void WhirlwindMove(int a, signed char b);
+    virtual void setData(int col, int row, short** frameTable, int type, int scriptIndex, int spriteId);
+    virtual void doKey(int key, bool flag, int packedTouch) {}
+    virtual int WhirlwindMove(int kind, signed char step) { return 0; }
+    // World objects are drawn by the game's own passes, never by the engine.
+    void draw(eng::DrawContext&) override {}
 
-    // ---- world: fields and operations the running game uses (world engineer) ----
-    // Least forms until the world object is built; names as the world object has them.
-    Games* games = nullptr;
+    // ---- fields, in declaration order ----
+    CCED_Sprite* sprite = nullptr;          // kept alive by its layer
     uint8_t tintR = 255, tintG = 255, tintB = 255;
-    int nType = 0;                 // bits 0-3 frame delay, 4-9 kind
-    int* stats = nullptr;          // int[6] (full objects)
-    short** frames = nullptr;      // frame table; null for map objects that do not animate
-    int16_t* bonuses = nullptr;    // s16[15] (full objects)
-    int16_t* attrs = nullptr;      // s16[28] full, s16[3] light; 0/1 = x/y
-    int8_t* state = nullptr;       // s8[111] full, s8[14] light
-    int16_t nInvincible = 0;       // hit-immunity countdown
-    int8_t bodyBox[4] = {};        // body box of the current key frame
+    eng::Label* nameLabel = nullptr;        // one reference held
+    GameShare* share = nullptr;
+    GamesData* gamesData = nullptr;
+    Games* games = nullptr;
+    GTW::Vector* vecSpare = nullptr;
+    GTW::Vector* vecHitNumbers = nullptr;   // int[3] records {value, 1, critical multiplier %}
+    GTW::Vector* vecPath = nullptr;
+    int nSpriteId = -1;
+    int nType = 0;                          // bits 0-3 frame delay, 4-9 kind, 16-31 passAble bytes
+    int* stats = nullptr;                   // ObjStats (full objects)
+    int16_t* attackBoxes = nullptr;         // 4 shorts per box
+    short** frames = nullptr;               // per animation row its frame ids
+    int16_t* magicFrames = nullptr;
+    int16_t* bonuses = nullptr;             // ObjBonuses (full objects)
+    int8_t** behaviours = nullptr;          // 32-byte AI records
+    int16_t* attrs = nullptr;               // ObjAttrs
+    int8_t* state = nullptr;                // ObjStateBytes
+    int16_t nCoolDown1 = 0, nCoolDown2 = 0, nCoolDown3 = 0;
+    int16_t nHudTimer = 0;
+    int16_t nInvincible = 0;
+    int16_t nMonsterRow = 0;
+    int16_t nFrameHeight = 0, nFrameWidth = 0;
+    uint8_t isSavedFlagA = 0;
+    int16_t nSavedValue = 0;
+    uint8_t nSavedByte = 0, isSavedFlagB = 0;
+    uint8_t nAttackKind = 0;
+    uint8_t nTitle = 0;
+    int8_t nHitEffect = 0;
+    uint8_t nKnockDir = 0;
+    float fAnimTime = 0;
+    uint8_t nKeyFlag = 1;
+    int8_t* bodyBox = nullptr;              // 4 signed bytes {l, t, r, b}
+    int8_t spots[10] = {};
+    int8_t nCritRate = 0;
+    uint8_t nEmoteFlag = 0, nEmote = 0, nEmoteFrame = 0;
+    uint8_t isCameraTarget = 0;
+    uint8_t isCameraFlagB = 0, isCameraFlagC = 0;   // the two flags beside it, cleared with it
     uint8_t isFull = 0;
-    uint8_t isBlocking = 0;        // kind-50 objects block only while set
-    int nKind = 0;                 // copy of the kind bits of nType
-    // Allocates the arrays (full or light); state[7] := 255.
+    uint8_t isSavedFlagC = 0;
+    uint8_t isOnScreenNow = 0;
+    uint8_t isSkillHitEffect = 0;
+    uint8_t isKnockedDown = 0;
+    uint8_t hitBySlot[kHitSlots] = {};
+    int8_t nHitEffectFlip = 0;
+    int16_t nSavedShorts[6] = {};
+    int nFacing = 1;
+    int behaviourTimers[kBehaviourTimers][2] = {};
+    std::string strLastTarget;
+    int nHitCount = 0;
+    int nBuffTimer = 0;
+    uint8_t isBlocking = 0;
+    int nKind = 0;
+    uint8_t isPierced = 0;
+    uint8_t isSpecialActive = 0;
+    float fScale = 1.0f;
+    int specialPhase[4] = {};
+    int nEliteValue = 0;
+    float fFrameTime = 1.0f / 30.0f;
+    float fSpeedFactor = 1.0f;
+    int nHurtWait = 0;                      // weather does not hurt the hero while above 0
+    uint8_t* workBytes = nullptr;           // 4-byte working array of the per-tick run
+
+    // ---- set-up ----
+    // Allocates the arrays of a full or a light object (zero-filled), row 255.
     void init(bool full);
-    // Kind bits of the type word.
-    int objKind() const { return (nType >> 4) & 63; }
-    // Animation row shown (state[7] not 255).
-    bool isActive() const;
-    // Body overlap test of box {x1, y1, x2, y2}.
+    // setData without a sprite (reused sprites of summoned monsters).
+    void setOldData(int col, int row, short** frameTable, int type, int scriptIndex, int spriteId);
+    void setPetData(int petClass);
+    void setPetDataDraw(int petClass, int tag);
+
+    // ---- queries ----
+    bool isDead(bool checkKind) const;
+    int getObjClass() const;
+    static int checkType(XObj* o);
+    static int checkType2(XObj* o);
+    int getInsertY(int mode) const;
+    short* getHeader() const;
+    // Visibility against {left, top, right, bottom} in screen pixels.
+    int isOnScreen(short* view);
     bool hitObj(short* box);
-    // Raises the object's scripts of that trigger kind; non-zero when one runs.
+    int objKind() const { return (nType >> 4) & 63; }
+    // Shows an animation row (state[7] not 255).
+    bool isActive() const { return state && state[7] != kNoRow; }
+    int stateCount() const;
+    int attrCount() const;
+    bool isHero() const;
+    bool isPet() const;
+    // Row r of the frame table, null when there is none; its length in n.
+    short* frameRow(int r, int* n) const;
+
+    // ---- movement helpers ----
+    void getAutoDir(signed char* dirs, int x, int y);
+    void offsetMove(int distance, int dir);
+    static int16_t* CalculateXYBySh(int x0, int y0, int x1, int y1, int x, int y, int step);
+    int isOnRange(XObj* o, int type, int range);
+    void getPos(int type);
+
+    // ---- scripts ----
     int runTrigger(int kind);
-    // Whether a script of that kind would run (nothing runs).
-    int runTrigger(int kind, int unused);
-    // Per-tick update; non-zero when the rest of the play tick must not run.
-    int run(int key, int touch);
+    int runTrigger(int kind, int test);
+    void setTrigger0(bool counted);
+
+    // ---- animation states and combat boxes ----
     void setAction(int dir, int dir2, int action, bool useRow);
-    // Frees what init() allocated when the object goes.
-    struct WorldArrays {
-        XObj* owner;
-        ~WorldArrays();
-    } worldArrays{this};
-    // ---- end world ----
+    int fillKeyFrameData(int row, int col, int type);
+    void mirrorAttRect(short* box, int index, bool absolute);
+
+    // ---- per-tick update (least form until the update is built) ----
+    int run(int key, int touch);
+
+    // ---- effect overlays and floating numbers ----
+    void playSoundEffect(int id, int group);
+    void drawMagic(GTW::Graphics* g, short* view);
+    void drawHit(GTW::Graphics* g, short* view);
+    void drawBiaoQing(GTW::Graphics* g, short* view);
+    void drawFuMo(GTW::Graphics* g, short* view);
+    void drawBuffDebuff(GTW::Graphics* g, short* view);
+    void drawJueXing(GTW::Graphics*, short*) {}
+    void drawLingYu(GTW::Graphics*, short*) {}
+    void setShaderMode(int) {}
+    void drawDamageNumber(bool crit, bool other);
+    void drawHpGoldNumer(int kind, int value);
+    void removeDamageNumber();
+
+    static int nDamageNumberCounter;   // 0-200
+    static int nHpGoldCounter;         // 0-100
+
+protected:
+    void placeOnGrid(int col, int row, int scriptIndex);
+    void takeFrames(short** frameTable, int type, int spriteId);
+    void finishPlacement();
+    void hideSprite();
+    int hurtRow(bool heroSide);
+    void freeArrays();
 };
 
 // Deletes a world object (the list's XObjremoveAllElements): takes it off its

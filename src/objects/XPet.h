@@ -9,6 +9,10 @@ class XPet : public XObj {
 public:
     uint8_t isShowMark = 0;   // in battle on this map
     int nPetClass = -1;
-    // Turns the object into the pet of that sprite class.
-    void setPetData(int petClass) { nPetClass = petClass; }
+    // ---- objects: the pet set-up is the world object's (XObj::setPetData) ----
+    void setPetData(int petClass) {
+        nPetClass = petClass;
+        XObj::setPetData(petClass);
+    }
+    // ---- end objects ----
 };

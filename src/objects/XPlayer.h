@@ -7,6 +7,7 @@
 
 namespace GTW {
 class Vector;
+class Graphics;
 }
 
 class XPlayer : public XObj {
@@ -81,4 +82,21 @@ public:
         ~WorldContainers();
     } worldContainers{this};
     // ---- end world ----
+
+    // ---- objects: least hero members the world objects, the drawing and the loading call ----
+    int nPetSide = 1;                 // side of the pet and of the hero's projectiles
+    int nLastAttackKey = 0;           // key code of the last attack (facing of state 3)
+    uint8_t isAttackStarted = 0;
+    uint8_t isGuideAttack = 0;        // tutorial tracks raised by the kill counter of map 3
+    uint8_t isGuideSkillKey = 0;
+    uint8_t redDots[5] = {};          // red-dot flags 0-4: menu, gacha, bag, pet, forge
+    int bossBar[6] = {};              // max HP, HP, level, rank, state value, trail
+    // Recomputes one red-dot flag (0-6); least form: nothing to recompute yet.
+    void judgeRedPoint(int type);
+    // HUD and result panels, drawn after the world; least forms draw nothing yet.
+    void drawUI(GTW::Graphics* g);
+    void drawUIMenu(GTW::Graphics* g);
+    void drawJieSuanUI(GTW::Graphics* g);
+    void drawJieSuanRandom(GTW::Graphics* g, int mode);
+    // ---- end objects ----
 };

@@ -35,7 +35,8 @@ void GameShare::triggerSystem(int kind, bool mapScript) {
         return;
     }
     GameShare record(0, kind, g->getSetStatus(STATUS_SYSTEM, 0, false), nullptr);
-    g->getSetStatus(STATUS_GAME, GS_SCRIPT, true);
+    // A new game keeps its map-start status; nothing of the global script waits yet.
+    if (mapScript) g->getSetStatus(STATUS_GAME, GS_SCRIPT, true);
     trigger(&record);
 }
 
@@ -61,7 +62,22 @@ int GameShare::trigger(GameShare* record) {
             const int b = static_cast<int>((w >> 2) & 255);
             const int dir = static_cast<int>(w & 3);
             record->nPc = n;
-            Transport(nTargetMap, a - 1, b, dir);
+            // [objects] a new game's load changes the map at once, inside its own load
+            if (nTargetMap == g->nCurMap || (g->catdisp && g->catdisp->nLoadType == 1)) {
+                Transport(nTargetMap, a - 1, b, dir);
+                return 1;
+            }
+            // Another map: through the loading screen, which calls Transport.
+            if (Catdisp* c = g->catdisp) {
+                c->nLoadStep = 0;
+                c->nCanvasStatus = CANVAS_LOADING;
+                c->nLoadType = 3;
+                c->nEntryMap = nTargetMap;
+                c->nEntryCol = a - 1;
+                c->nEntryRow = b;
+                c->nEntryDir = dir;
+                c->getLoadingPicture();
+            }
             return 1;
         }
     }

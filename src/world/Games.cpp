@@ -85,6 +85,21 @@ Games::Games(Catdisp* canvas, int mapCount) {
 }
 
 Games::~Games() {
+    // The canvas keeps its one game for the whole run; whatever is still held goes with it.
+    deleteWorldObjects();
+    deleteXObj(player);
+    deleteXObj(pet);
+    player = nullptr;
+    pet = nullptr;
+    if (triggerQueue) {
+        for (int i = 0; i < triggerQueue->size(); ++i) delete static_cast<GameShare*>(triggerQueue->elementAt(i));
+        triggerQueue->removeAllElements();
+    }
+    freeBlackScreenWeathers();
+    if (weathers) {
+        for (int i = 0; i < GTW::arrayCount(weathers); ++i) delete weathers[i];
+        delete[] weathers;
+    }
     freeMapArrays();
     if (mapStates) {
         for (int i = 0; i < nMapCount; ++i) delete[] mapStates[i];
@@ -190,8 +205,8 @@ int Games::newGame() {
 
     // The previous game's objects go with their hero.
     deleteWorldObjects();
-    delete player;
-    delete pet;
+    deleteXObj(player);
+    deleteXObj(pet);
     player = new XPlayer();
     player->games = this;
     player->init(true);

@@ -349,6 +349,29 @@ public:
     void handleBaoXiang();
     int CalculationFormula(int n, XObj* obj);
 
+    // ---- objects: camera, game drawing and stage spawning ----
+    int setCenter(int x, int y, bool isCell, bool force);
+    void setLockCenter();
+    int drawPromptWord(GTW::Graphics* g);
+    int drawMapName(GTW::Graphics* g);
+    void drawWeather(GTW::Graphics* g);
+    void drawGuidance(GTW::Graphics* g);
+    void drawyaogan(GTW::Graphics* g, int x, int y);
+    bool drawPlayAnimation(GTW::Graphics* g, int x, int y);
+    void setTransportOpen();
+    void reflashNpcs();
+    void refreshBoss();
+    void refreshWithoutBoss();
+    void refreshNextObj(int wave);
+    void refreshLessonMonster();
+    void refreshNextNpcs(bool toMapEnd);
+    void getNextStageLevel();
+    int isResultValid();
+    uint8_t nSoundGroup = 0;       // the sound group of the monster sounds
+    int nPlayAnimTicks = 0;        // counter of drawPlayAnimation
+    int nPlayAnimRepeats = 0;
+    // ---- end objects ----
+
     // ---- helpers of the map loader and the new game ----
     // Frees the map's arrays (the objects are left alone).
     void freeMapArrays();

@@ -8,7 +8,7 @@ uint8_t GamesData::bFlyCrossMap = 0;
 GamesData::~GamesData() { clearMap(); }
 
 void GamesData::clearMap() {
-    for (Magic* m : pool) delete m;
+    for (Magic* m : pool) deleteXObj(m);
     pool.clear();
     droppedGoods.clear();
 }

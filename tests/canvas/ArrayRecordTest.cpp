@@ -30,6 +30,7 @@ TEST(ArrayRecord, CountOfZeroOrBelowIsNoArrayAndConsumesOnlyTheCount) {
             EXPECT_EQ(Catdisp::loadData(&in, 0, type), nullptr) << count;
             EXPECT_EQ(in.getIndex(), 2) << count;
             EXPECT_EQ(in.readInt(), 0x11223344);
+            in.closeinputStream();
         }
         in.closeinputStream();
     }

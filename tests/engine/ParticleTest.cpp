@@ -1,6 +1,9 @@
 #include "EngineFixture.h"
 #include "engine/Log.h"
+#include "engine/ActionMotion.h"
 #include "engine/ParticleSystem.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -80,6 +83,42 @@ TEST_F(ParticleTest, EndlessSystemKeepsRunningAndIsDeterministic) {
     frames(600);
     EXPECT_EQ(1u, s->getChildrenCount());
     EXPECT_TRUE(p->isActive());
+}
+
+}  // namespace
+
+namespace {
+
+// The game's rules replay the C library's generator; engine effects must not draw from it.
+TEST_F(ParticleTest, EffectsLeaveTheCLibraryGeneratorAlone) {
+    srand48(7);
+    const long expected[3] = {lrand48(), lrand48(), lrand48()};
+    srand48(7);
+    eng::ParticleConfig c;
+    c.maxParticles = 30;
+    c.angleVar = 180;
+    eng::Scene* s = runScene();
+    s->addChild(eng::ParticleSystem::createWithConfig(c));
+    eng::Node* shaken = eng::Node::create();
+    s->addChild(shaken);
+    shaken->runAction(eng::Shake::create(1, 15));
+    frames(30);
+    for (long e : expected) EXPECT_EQ(e, lrand48());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ParticleTest, EveryTruncationOfAGoodFileIsHandled) {
+    const std::string text = plist("<key>maxParticles</key><integer>5</integer><key>angle</key><real>45</real>"
+                                   "<key>textureFileName</key><string>dot.png</string>");
+    int refused = 0;
+    for (size_t n = 0; n < text.size(); ++n) {
+        eng::ParticleConfig c;
+        if (!eng::parseParticlePlist(std::vector<uint8_t>(text.begin(), text.begin() + long(n)), c)) ++refused;
+    }
+    EXPECT_GT(refused, 0);
 }
 
 }  // namespace

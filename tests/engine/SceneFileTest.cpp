@@ -70,8 +70,8 @@ TEST_F(SceneFileTest, TimelinePlaysThenCallsCompletedOnce) {
 
 TEST_F(SceneFileTest, MissingOrDamagedFileFallsBackToTheLogoPicture) {
     writePicture("fallback.png", 10, 10);
-    writeAsset("broken.ccbi", std::string("scene 2\nsprite a b 1\n"));
-    for (const char* file : {"absent.ccbi", "broken.ccbi"}) {
+    writeAsset("broken.scene", std::string("scene 2\nsprite a b 1\n"));
+    for (const char* file : {"absent.scene", "broken.scene"}) {
         eng::LogCapture logs;
         eng::Node* root = eng::Node::create();
         root->retain();
@@ -127,6 +127,21 @@ TEST_F(SceneFileTest, StoppingTheManagerCancelsTheCallback) {
     EXPECT_EQ(0, completed);
     EXPECT_EQ(0u, root->getNumberOfRunningActions());
     root->release();
+}
+
+}  // namespace
+
+namespace {
+
+// Every cut of a good file either parses or is refused; nothing is read past the text.
+TEST_F(SceneFileTest, EveryTruncationOfAGoodFileIsHandled) {
+    const std::string text = eng::serializeSceneDocument(logoDocument());
+    int refused = 0;
+    for (size_t n = 0; n < text.size(); ++n) {
+        eng::SceneDocument d;
+        if (!eng::parseSceneDocument(text.substr(0, n), d)) ++refused;
+    }
+    EXPECT_GT(refused, 0);
 }
 
 }  // namespace

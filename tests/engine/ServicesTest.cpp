@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/RecordingAudioDevice.h"
 #include "engine/RenderTexture.h"
+#include "engine/LayerColor.h"
 #include "engine/Sprite.h"
 
 namespace {
@@ -167,6 +168,47 @@ TEST_F(ServicesTest, ClipAndRenderTexturePassesAreBalanced) {
     EXPECT_FLOAT_EQ(50, clips[0].clip.w);
     EXPECT_EQ(1u, device.countOf(Kind::PopClip));
     EXPECT_EQ(0u, device.textures().count(target));  // the unused render texture went with the frame
+}
+
+}  // namespace
+
+namespace {
+
+class SnapshotInDraw : public eng::Node {
+public:
+    eng::RenderTexture* rt = nullptr;
+    eng::Node* subject = nullptr;
+    void draw(eng::DrawContext&) override {
+        rt->begin();
+        subject->visit();
+        rt->end();
+        eng::DrawContext::drawLine({0, 0}, {5, 0}, {1, 1, 1, 255});  // back on the frame
+    }
+};
+
+TEST_F(ServicesTest, RenderTexturePassInsideDrawRestoresTheFramesContext) {
+    eng::Scene* s = runScene();
+    auto* n = eng::createNode<SnapshotInDraw>();
+    n->rt = eng::RenderTexture::create(32, 32);
+    n->rt->retain();
+    n->subject = eng::LayerColor::create({255, 0, 0, 255}, 4, 4);
+    n->subject->retain();
+    n->setPosition(50, 60);
+    s->addChild(n);
+    frames(1);
+    const auto& cmds = device.commands();
+    // begin, push, fill (into the target), pop, line (on the frame), end
+    std::vector<Kind> kinds;
+    for (const auto& c : cmds) kinds.push_back(c.kind);
+    EXPECT_EQ((std::vector<Kind>{Kind::BeginFrame, Kind::PushTarget, Kind::Fill, Kind::PopTarget, Kind::Line,
+                                 Kind::EndFrame}),
+              kinds);
+    // The subject is drawn in the target's own space, the line in the node's.
+    EXPECT_FLOAT_EQ(0, cmds[2].fill.corners[0].x);
+    EXPECT_FLOAT_EQ(50, cmds[4].line.from.x);
+    EXPECT_FLOAT_EQ(60, cmds[4].line.from.y);
+    n->rt->release();
+    n->subject->release();
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "EngineFixture.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -95,6 +97,32 @@ TEST_F(TextureTest, SpriteQuadUsesSourceRectFlipsTintAndEffect) {
     EXPECT_EQ(128, q.color.a);
     EXPECT_EQ(eng::Effect::Blur, q.effect);
     EXPECT_FLOAT_EQ(2, q.effectParam);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TextureTest, ANewDeviceGetsItsOwnCopyEvenAtTheOldOnesAddress) {
+    eng::Texture* t = eng::Texture::createWithBitmap(eng::RecordingRenderDevice::solidBitmap(2, 2, {}),
+                                                     eng::PixelFormat::RGB888);
+    t->retain();
+    alignas(eng::RecordingRenderDevice) unsigned char storage[sizeof(eng::RecordingRenderDevice)];
+    auto* first = new (storage) eng::RecordingRenderDevice(640, 480);
+    eng::Director::getInstance()->setRenderDevice(first);
+    EXPECT_NE(0u, t->deviceId());
+    first->~RecordingRenderDevice();
+    // The host re-creates its device; it lands where the old one was.
+    auto* second = new (storage) eng::RecordingRenderDevice(640, 480);
+    eng::Director::getInstance()->setRenderDevice(second);
+    EXPECT_NE(0u, t->deviceId());
+    EXPECT_EQ(1u, second->liveTextures());
+    EXPECT_EQ(eng::PixelFormat::RGB888, second->textures().begin()->second.format);
+    t->release();
+    eng::AutoreleasePool::instance().drain();  // gone: the current device frees its copy
+    EXPECT_EQ(0u, second->liveTextures());
+    eng::Director::getInstance()->setRenderDevice(&device);
+    second->~RecordingRenderDevice();
 }
 
 }  // namespace

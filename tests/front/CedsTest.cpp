@@ -106,7 +106,12 @@ TEST(CedsFile, DumpListsTheFileAndFlagsDamage) {
 class CedsPlayback : public ::testing::Test {
 protected:
     void SetUp() override { eng::setLogToStderr(false); }
-    void TearDown() override { eng::setLogToStderr(true); }
+    void TearDown() override {
+        sprite_.reset();
+        // Built pieces and frames are autoreleased; no director drains the pool here.
+        eng::AutoreleasePool::instance().drain();
+        eng::setLogToStderr(true);
+    }
 
     CCED_Sprite* make(int actions, int frames, int tickUnit, int ticks) {
         sprite_ = new CCED_Sprite(content::makeSimpleCeds(901, 4, 4, actions, frames, tickUnit, ticks), nullptr,

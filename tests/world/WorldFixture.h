@@ -32,7 +32,12 @@ inline content::MapFile latticeMap(int cols, int rows, int tile) {
 class WorldFixture : public ::testing::Test {
 protected:
     void TearDown() override {
-        for (XObj* o : owned) delete o;
+        // The objects are the test's, not the game's.
+        game.player = nullptr;
+        game.vecDrawList->removeAllElements();
+        game.vecNpcs->removeAllElements();
+        game.vecBuildings->removeAllElements();
+        for (XObj* o : owned) deleteXObj(o);
         owned.clear();
     }
 

@@ -1,9 +1,10 @@
-#include "CedsWriter.h"
+#include "content/CedsWriter.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
+#include "content/Dump.h"
 #include "gtw/InputStream.h"
 
 namespace content {
@@ -119,6 +120,18 @@ bool dumpCeds(const std::vector<uint8_t>& bytes, std::string& out) {
         }
     }
     if (!sound) out += "  damaged or short file: listing stops here\n";
+    return sound;
+}
+
+bool dumpCedsFile(const std::string& path, std::ostream& out) {
+    std::vector<uint8_t> bytes;
+    if (!readWholeFile(path, bytes)) {
+        out << "cannot read " << path << "\n";
+        return false;
+    }
+    std::string listing;
+    bool sound = dumpCeds(bytes, listing);
+    out << listing;
     return sound;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Writer and text dump of ".cedS" sprite-animation files.
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ std::vector<uint8_t> writeCeds(const ceds::File& file);
 // A readable listing of a ".cedS" file's bytes; answers false (with what
 // could be read listed) when the bytes are short or damaged.
 bool dumpCeds(const std::vector<uint8_t>& bytes, std::string& out);
+
+// "packtool dump N.cedS": the listing of a file on disk.
+bool dumpCedsFile(const std::string& path, std::ostream& out);
 
 // A small animation for tests and the demo pack: 'actions' actions of
 // 'frames' frames each, every frame placing one piece of picture 'pictureId'

@@ -18,7 +18,9 @@ std::vector<uint8_t> writeResourceIndex(const ResourceIndex& index) {
     w.writeShort(static_cast<int>(index.pieces.size()));
     for (const auto& piece : index.pieces)
         for (int32_t word : piece) w.writeInt(word);
-    w.writeShort(index.hasClassCount ? index.classCount : static_cast<int>(index.classes.size()));
+    // The reader adds 256 to a count of 0 or less, so no classes is stored as -256.
+    int classCount = index.classes.empty() ? -256 : static_cast<int>(index.classes.size());
+    w.writeShort(index.hasClassCount ? index.classCount : classCount);
     for (const SpriteClass& c : index.classes) {
         w.writeInt(c.word);
         w.writeByte(static_cast<int>(c.sequences.size()));

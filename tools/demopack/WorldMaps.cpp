@@ -6,6 +6,7 @@
 #include "content/ByteWriter.h"
 #include "content/MapFileWriter.h"
 #include "demopack/DemoPack.h"
+#include "demopack/WorldObjects.h"  // [objects] object pictures
 #include "world/MapFile.h"
 
 namespace {
@@ -18,6 +19,7 @@ content::MapFile baseMap(const char* name, int cols, int rows) {
     m.shapeWords = {0, 0, 15, 15, 1, 1};
     m.buildingClasses = {2};
     m.npcClasses = {0, 1, 3};   // the first two entries are the heroes' classes
+    for (int id : kDemoObjectPictures) m.pictureIds.push_back(static_cast<int16_t>(id));   // [objects]
     m.fill(cols, rows, m.cellWord(SHAPE_OPEN, 0, 0, 0));
     // A wall round the map.
     const int32_t wall = m.cellWord(0, 0, 0, 0);

@@ -7,6 +7,7 @@
 #include "demopack/DemoPack.h"
 #include "demopack/FrontendContent.h"  // front end
 #include "demopack/WorldMaps.h"  // world
+#include "demopack/WorldObjects.h"  // objects
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     addCanvasPictures(demo);    // canvas
     addFrontendContent(demo);   // front end
     addWorldMaps(demo);         // world
+    addWorldObjects(demo);      // objects
     // ---- end content families ----
 
     demo.ok = demo.pack.write(demo.dir) && demo.ok;

@@ -282,7 +282,6 @@ void SdlRenderDevice::beginFrame(const Viewport& viewport) {
     mapping_.baseW = std::max(0, x1 - x0);
     mapping_.baseH = std::max(0, y1 - y0);
     clips_.clear();
-    inFrame_ = true;
     applyClip();
 }
 
@@ -420,6 +419,25 @@ void SdlRenderDevice::drawQuad(const QuadCmd& cmd) {
     }
     SDL_Texture* sdl = textureFor(*tex, cmd.effect, cmd.effectParam, false);
     SDL_SetTextureBlendMode(sdl, toSdl(cmd.blend));
+    {
+        // A turned (maybe mirrored) rectangle: the rotated copy is much faster
+        // than textured triangles on the software renderer.
+        const float ux = px[2] - px[3], uy = py[2] - py[3];
+        const float vx = px[0] - px[3], vy = py[0] - py[3];
+        const float lu = std::sqrt(ux * ux + uy * uy), lv = std::sqrt(vx * vx + vy * vy);
+        if (lu > 0 && lv > 0 && std::fabs(ux * vx + uy * vy) < 1e-3f * lu * lv) {
+            const bool mirrored = ux * vy - uy * vx < 0;
+            // Flip first, then turn clockwise about the centre (screen y down).
+            const double angle = mirrored ? std::atan2(-vx, vy) : std::atan2(uy, ux);
+            const float cx = (px[0] + px[2]) * 0.5f, cy = (py[0] + py[2]) * 0.5f;
+            const SDL_FRect dst = {cx - lu * 0.5f, cy - lv * 0.5f, lu, lv};
+            SDL_SetTextureColorMod(sdl, cmd.color.r, cmd.color.g, cmd.color.b);
+            SDL_SetTextureAlphaMod(sdl, cmd.color.a);
+            SDL_RenderCopyExF(renderer_, sdl, &src, &dst, angle * (180.0 / M_PI), nullptr,
+                              mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+            return;
+        }
+    }
     SDL_SetTextureColorMod(sdl, 255, 255, 255);
     SDL_SetTextureAlphaMod(sdl, 255);
     const float iw = 1.0f / float(tex->width), ih = 1.0f / float(tex->height);
@@ -579,7 +597,6 @@ void SdlRenderDevice::popTarget() {
 
 void SdlRenderDevice::endFrame() {
     while (!targets_.empty()) popTarget();
-    inFrame_ = false;
     if (!window_) return;
     if (keepLastFrame_) {
         const int w = outputWidth(), h = outputHeight();

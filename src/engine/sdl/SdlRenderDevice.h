@@ -3,6 +3,10 @@
 // into an RGBA surface (deterministic pixels: screenshots and golden images
 // come from it); in a window it uses the accelerated renderer unless told to
 // use the software one.
+//
+// Render targets keep the rows of the original upward drawing surface:
+// texture row 0 is engine y = 0, so a plain quad of a target shows it upside
+// down, which is what the game expects of render textures.
 #include <memory>
 #include <vector>
 
@@ -98,7 +102,6 @@ private:
     SDL_Window* window_ = nullptr;
     bool software_ = true;
     bool keepLastFrame_ = false;
-    bool inFrame_ = false;
 
     std::vector<Texture> textures_;  // id = index + 1
     std::vector<TextureId> freeIds_;

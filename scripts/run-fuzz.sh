@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (clang, the fuzz preset) and runs each for a
+# short, fixed number of inputs with a fixed seed. Seeds come from the demo
+# pack where a target reads one of its files.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+RUNS=${FUZZ_RUNS:-2000}
+cmake --preset fuzz -G Ninja >/dev/null
+cmake --build --preset fuzz
+BUILD=build/fuzz
+PACK=$BUILD/demo-pack
+
+seed_for() {
+  case "$1" in
+    fuzz_resource_index) echo "$PACK/res.bin" ;;
+    fuzz_data_set) echo "$PACK/resDataSets.bin" ;;
+    fuzz_ui_set) echo "$PACK/resUI.bin" ;;
+    fuzz_blob_file) echo "$PACK/resFiles.bin" ;;
+    fuzz_map_reader) ls "$PACK"/resmap*.bin 2>/dev/null | head -1 ;;
+    *) echo "" ;;
+  esac
+}
+
+status=0
+for target in "$BUILD"/fuzz/fuzz_*; do
+  [ -x "$target" ] || continue
+  name=$(basename "$target")
+  corpus=$(mktemp -d)
+  seed=$(seed_for "$name")
+  if [ -n "$seed" ] && [ -f "$seed" ]; then cp "$seed" "$corpus/"; fi
+  echo "== $name ($RUNS inputs)"
+  if ! "$target" -runs="$RUNS" -seed=1 -max_len=8192 "$corpus" >"$corpus.log" 2>&1; then
+    tail -40 "$corpus.log"
+    echo "FAILED: $name"
+    status=1
+  fi
+  rm -rf "$corpus" "$corpus.log"
+done
+exit $status
