@@ -40,6 +40,21 @@ std::string writePack() {
     return pattern;
 }
 
+// Allocations of the drawing interface alone for the same 40 pieces, to tell
+// the canvas's share from the interface's.
+double interfaceAllocations(Catdisp& canvas, eng::Layer* layer) {
+    GTW::Image* picture = canvas.imgPictures[1];
+    const int rounds = 100;
+    uint64_t before = GTW::allocationCount();
+    for (int r = 0; r < rounds; r++) {
+        for (int i = 0; i < kPieces; i++)
+            GTW::g->drawRegion(picture, 100 + i, 100, 0, 0, 32, 32, 32, 32, 0, GTW::ANCHOR_TOP | GTW::ANCHOR_LEFT, 1.0f,
+                               1.0f, 0.0f, 255);
+        layer->removeAllChildren();
+    }
+    return static_cast<double>(GTW::allocationCount() - before) / rounds;
+}
+
 void BM_DrawUI40Pieces(benchmark::State& state) {
     eng::setLogToStderr(false);
     std::string dir = writePack();
@@ -70,6 +85,7 @@ void BM_DrawUI40Pieces(benchmark::State& state) {
         state.counters["allocations/frame"] =
             benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
         state.counters["pieces/frame"] = kPieces;
+        state.counters["interface allocations/frame"] = interfaceAllocations(canvas, layer);
     }
     GTW::g->drawTarget = nullptr;
     layer->release();

@@ -1,10 +1,11 @@
 #include "canvas/HeroLook.h"
 
+#include "objects/XPlayer.h"
 #include "world/Games.h"
 
 namespace canvas {
 
-int heroWornWeaponValue(Games* /*game*/) { return -1; }
+int heroWornWeaponValue(Games* game) { return (game && game->player) ? game->player->equipSlots[0][0] : -1; }
 
 int heroClass(Games* game) { return game ? game->nHeroIndex : -1; }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the frame drawing and the picture cache need of the hero's equipment
-// look. The hero does not carry these fields yet: until it does, these answer
-// "no hero" and the equipment-look replacement does nothing.
+// look. The hero's look indexes and its sprite replacement do not exist yet:
+// until they do, heroLookIds answers false and replaceAllUI does nothing.
 #include <cstdint>
 
 class Games;

@@ -2,6 +2,9 @@
 #include "canvas/CanvasFixture.h"
 #include "gtw/Memory.h"
 #include "gtw/Vector.h"
+#include "engine/Texture.h"
+#include "gtw/Image.h"
+#include "objects/XPlayer.h"
 #include "world/Games.h"
 
 namespace {
@@ -138,5 +141,35 @@ TEST_F(PictureCache, KindOneClassesDropTheirPicturesFromTheMapListUnlessALaterCl
     EXPECT_TRUE(loaded(4));
     c->freeMap(&game);
     EXPECT_EQ(c->nPicRefs[4], 0);
+    c->games = nullptr;
+}
+
+TEST_F(PictureCache, EquipmentLookReplacesTheDefaultPictureOfARow) {
+    Games game(c, 1);
+    XPlayer hero;
+    game.player = &hero;
+    game.nHeroIndex = 0;
+    c->games = &game;
+    c->replaceUI(0, 2);  // row 0 shows column 2: picture 6
+    short* seq = new short[1]{1};  // frame 1 draws picture 4, entry 0 of row 0
+    auto drawnTexture = [&](bool replace) -> const eng::Texture* {
+        clearDrawn();
+        c->drawFrame(GTW::g, seq, 50, 50, 0, -1, nullptr, 255, replace, 1, 0, 0);
+        return sprites().empty() ? nullptr : sprites()[0]->getTexture();
+    };
+    hero.equipSlots[0][0] = 5;  // a weapon is worn
+    EXPECT_EQ(drawnTexture(false), c->imgPictures[4] ? c->imgPictures[4]->texture : nullptr);
+    ASSERT_NE(c->imgPictures[6], nullptr);
+    EXPECT_EQ(drawnTexture(true), c->imgPictures[6]->texture);
+    hero.equipSlots[0][0] = 0;  // nothing worn: the default weapon picture is not drawn
+    EXPECT_EQ(drawnTexture(true), nullptr);
+    game.nHeroIndex = 1;  // the second hero's default column 7 is beyond this row: no replacement
+    hero.equipSlots[0][0] = 5;
+    short* pic4 = new short[1]{4};
+    c->resetDib(pic4, nullptr, 3, false);
+    EXPECT_EQ(drawnTexture(true), c->imgPictures[4]->texture);
+    delete[] pic4;
+    delete[] seq;
+    game.player = nullptr;
     c->games = nullptr;
 }

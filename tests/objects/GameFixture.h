@@ -10,6 +10,11 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "save/RMSMg.h"
+#include "screens/UI_Huodong.h"
+#include "screens/UI_SelectStage.h"
+#include "screens/UI_StageClear.h"
+#include "screens/UI_Task.h"
+#include "screens/UI_WareHouse.h"
 #include "shell/StartupEntry.h"
 #include "support/HeadlessEngine.h"
 #include "world/Games.h"
@@ -46,6 +51,13 @@ protected:
     // Past the logo, straight into the menu.
     void toMenu() {
         engine.step(4);
+        // Screens live for the whole run and keep the game they were made with;
+        // every test makes a new game, so point the screens a load touches at it.
+        Games* g = disp->games;
+        UI_Task::getInstance(g)->game = g;
+        UI_StageClear::getInstance(g)->game = g;
+        UI_Huodong::getInstance(g)->game = g;
+        UI_WareHouse::getInstance(g)->game = g;
         disp->nCanvasStatus = CANVAS_MENU;
         disp->nMenuSubStatus = 0;
     }
@@ -63,10 +75,17 @@ protected:
         int ticks = 0;
         while (disp->nCanvasStatus == CANVAS_LOADING && ticks < 200) {
             disp->run();
-            if (getenv("OBJ_DEBUG")) fprintf(stderr, "tick %d type %d step %d status %d\n", ticks, disp->nLoadType, disp->nLoadStep, disp->nCanvasStatus);
             ++ticks;
         }
         return ticks;
+    }
+
+    // A new game on the first map, its stage monsters brought into play.
+    Games* newGameOnFirstMap() {
+        toMenu();
+        startLoad(1);
+        ticksOfLoad();
+        return disp->games;
     }
 
     HeadlessEngine engine{HeadlessOptions{kW, kH}};

@@ -60,8 +60,21 @@ TEST_F(DemoMaps, TheTownLoadsWithItsObjects) {
 }
 
 TEST_F(DemoMaps, ANewGameHeadsForTheFirstStage) {
+    // Inside the staged load of a new game the global script changes the map at once.
     canvas->nCanvasStatus = CANVAS_LOADING;
+    canvas->nLoadType = 1;
     canvas->nLoadStep = 90;
+    ASSERT_EQ(game->newGame(), 1);
+    EXPECT_EQ(game->nCurMap, 3);
+    EXPECT_EQ(canvas->nLoadType, 1);
+    EXPECT_EQ(canvas->nLoadStep, 90);
+    EXPECT_EQ(game->vecNpcs->size(), 3);   // three monsters
+    EXPECT_EQ(game->vecBuildings->size(), 1);
+
+    // Anywhere else a change to another map goes through the loading screen.
+    game->nCurMap = 2;
+    canvas->nLoadType = 0;
+    canvas->nCanvasStatus = CANVAS_GAME;
     ASSERT_EQ(game->newGame(), 1);
     EXPECT_EQ(canvas->nCanvasStatus, CANVAS_LOADING);
     EXPECT_EQ(canvas->nLoadType, 3);
@@ -69,9 +82,6 @@ TEST_F(DemoMaps, ANewGameHeadsForTheFirstStage) {
     EXPECT_EQ(canvas->nEntryMap, 3);
     EXPECT_EQ(canvas->nEntryCol, 3);
     EXPECT_EQ(canvas->nEntryRow, 6);
-    ASSERT_EQ(game->loadMap(canvas->nEntryMap, canvas->nEntryCol, canvas->nEntryRow, 0, false), 1);
-    EXPECT_EQ(game->vecNpcs->size(), 3);   // three monsters
-    EXPECT_EQ(game->vecBuildings->size(), 1);
 }
 
 TEST_F(DemoMaps, TheDumpShowsHeaderCollisionAndObjects) {

@@ -4,6 +4,7 @@
 #include "canvas/Catdisp.h"
 #include "content/CedsWriter.h"  // front end
 #include "content/Dump.h"
+#include "content/MapFileWriter.h"  // world
 #include "gtw/InputStream.h"
 #include "gtw/Memory.h"
 
@@ -22,6 +23,7 @@ const std::vector<DumpFormat>& dumpFormats() {
         {"screen animation sets", [](const std::string& f) { return named(f, "resUI.bin"); }, dumpUiSets},
         {"blobs", [](const std::string& f) { return named(f, "resFiles.bin"); }, dumpBlobFile},
         {"sprite animations", [](const std::string& f) { return f.size() > 5 && f.compare(f.size() - 5, 5, ".cedS") == 0; }, dumpCedsFile},  // front end
+        {"map files", isMapFileName, dumpMapFilePath},  // world
         // ---- end formats ----
     };
     return formats;

@@ -1,6 +1,8 @@
 #include "content/MapFileWriter.h"
 
 #include <climits>
+#include <fstream>
+#include <iterator>
 
 #include "content/ByteWriter.h"
 #include "gtw/InputStream.h"
@@ -139,6 +141,21 @@ bool dumpMapFile(const std::vector<uint8_t>& bytes, std::ostream& out) {
     out << "objects: " << buildings << " buildings, " << npcs << " NPCs, " << markers << " markers\n";
     out << "key: # blocked, . walkable, 1-e blocked quarters, B building, N NPC, S spawn marker\n";
     return true;
+}
+
+bool isMapFileName(const std::string& f) {
+    return f.size() > 10 && f.compare(0, 6, "resmap") == 0 && f.compare(f.size() - 4, 4, ".bin") == 0 &&
+           f.find_first_not_of("0123456789", 6) == f.size() - 4;
+}
+
+bool dumpMapFilePath(const std::string& path, std::ostream& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        out << "cannot open " << path << '\n';
+        return false;
+    }
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return dumpMapFile(bytes, out);
 }
 
 }  // namespace content

@@ -52,5 +52,8 @@ std::vector<int32_t> mapChangeWords(int kind, int map, int col, int row, int dir
 // Header, counts and an ASCII picture of the collision layer with the
 // objects over it; false when the bytes are not a readable map file.
 bool dumpMapFile(const std::vector<uint8_t>& bytes, std::ostream& out);
+// The same for a file on disk; and whether a file name is a map file's.
+bool dumpMapFilePath(const std::string& path, std::ostream& out);
+bool isMapFileName(const std::string& fileName);
 
 }  // namespace content
