@@ -14,6 +14,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
+#include "engine/Ref.h"
 #include "gtw/Graphics.h"
 #include "gtw/alloc/AllocationCounter.h"
 #include "host/EngineSetup.h"
@@ -51,6 +52,7 @@ double interfaceAllocations(Catdisp& canvas, eng::Layer* layer) {
             GTW::g->drawRegion(picture, 100 + i, 100, 0, 0, 32, 32, 32, 32, 0, GTW::ANCHOR_TOP | GTW::ANCHOR_LEFT, 1.0f,
                                1.0f, 0.0f, 255);
         layer->removeAllChildren();
+        eng::AutoreleasePool::instance().drain();
     }
     return static_cast<double>(GTW::allocationCount() - before) / rounds;
 }
@@ -74,12 +76,15 @@ void BM_DrawUI40Pieces(benchmark::State& state) {
         for (int i = 0; i < 4; i++) {
             canvas.drawUI(GTW::g, canvas.vecUI14, 570, 320, 0, -1, clip, 255, 0);
             layer->removeAllChildren();
+            eng::AutoreleasePool::instance().drain();
         }
         uint64_t allocations = 0;
         for (auto _ : state) {
             uint64_t before = GTW::allocationCount();
             canvas.drawUI(GTW::g, canvas.vecUI14, 570, 320, 0, -1, clip, 255, 0);
             layer->removeAllChildren();
+            // End of frame: the director drains the pool, which returns the nodes to their pools.
+            eng::AutoreleasePool::instance().drain();
             allocations += GTW::allocationCount() - before;
         }
         state.counters["allocations/frame"] =

@@ -150,7 +150,11 @@ TEST_F(PictureCache, EquipmentLookReplacesTheDefaultPictureOfARow) {
     game.player = &hero;
     game.nHeroIndex = 0;
     c->games = &game;
-    c->replaceUI(0, 2);  // row 0 shows column 2: picture 6
+    short* pic4 = new short[2]{4, 4};
+    c->resetDib(pic4, nullptr, 3, false);  // picture 4 stays loaded after the row moves away from it
+    c->replaceUI(0, 2);                    // row 0 shows column 2: picture 6
+    ASSERT_NE(c->imgPictures[4], nullptr);
+    ASSERT_NE(c->imgPictures[6], nullptr);
     short* seq = new short[1]{1};  // frame 1 draws picture 4, entry 0 of row 0
     auto drawnTexture = [&](bool replace) -> const eng::Texture* {
         clearDrawn();
@@ -158,15 +162,12 @@ TEST_F(PictureCache, EquipmentLookReplacesTheDefaultPictureOfARow) {
         return sprites().empty() ? nullptr : sprites()[0]->getTexture();
     };
     hero.equipSlots[0][0] = 5;  // a weapon is worn
-    EXPECT_EQ(drawnTexture(false), c->imgPictures[4] ? c->imgPictures[4]->texture : nullptr);
-    ASSERT_NE(c->imgPictures[6], nullptr);
+    EXPECT_EQ(drawnTexture(false), c->imgPictures[4]->texture);
     EXPECT_EQ(drawnTexture(true), c->imgPictures[6]->texture);
     hero.equipSlots[0][0] = 0;  // nothing worn: the default weapon picture is not drawn
     EXPECT_EQ(drawnTexture(true), nullptr);
     game.nHeroIndex = 1;  // the second hero's default column 7 is beyond this row: no replacement
     hero.equipSlots[0][0] = 5;
-    short* pic4 = new short[1]{4};
-    c->resetDib(pic4, nullptr, 3, false);
     EXPECT_EQ(drawnTexture(true), c->imgPictures[4]->texture);
     delete[] pic4;
     delete[] seq;

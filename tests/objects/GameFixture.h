@@ -15,6 +15,8 @@
 #include "screens/UI_StageClear.h"
 #include "screens/UI_Task.h"
 #include "screens/UI_WareHouse.h"
+#include "engine/Node.h"
+#include "shell/SceneLayer.h"
 #include "shell/StartupEntry.h"
 #include "support/HeadlessEngine.h"
 #include "world/Games.h"
@@ -60,6 +62,8 @@ protected:
         UI_WareHouse::getInstance(g)->game = g;
         disp->nCanvasStatus = CANVAS_MENU;
         disp->nMenuSubStatus = 0;
+        // The skipped logo must not end later and send the game back to the menu.
+        if (eng::Node* top = getSceneLayer(LAYER_TOP)) top->removeAllChildren();
     }
 
     // Starts a load the way its callers do.

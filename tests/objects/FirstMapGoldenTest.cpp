@@ -1,0 +1,43 @@
+// A new game started from the menu as a person would: the loading screen
+// halfway through the load and the first map with its objects.
+#include "GameFixture.h"
+
+#include "engine/Director.h"
+#include "support/Golden.h"
+#include "gtw/Vector.h"
+#include "objects/XPlayer.h"
+
+namespace {
+
+class FirstMap : public GameFixture {
+protected:
+    void tap(float x, float y) {
+        const eng::Viewport v = eng::Director::getInstance()->getViewport();
+        const float px = v.offsetX + x * v.scale, py = v.offsetY + y * v.scale;
+        engine.press(px, py);
+        engine.step(6);
+        engine.release(px, py);
+        engine.step(8);
+    }
+};
+
+TEST_F(FirstMap, NewGameFromTheMenuShowsTheLoadAndTheFirstMap) {
+    toMenu();
+    engine.step(10);
+    tap(850, 490);   // start: all slots empty, the hero page opens
+    ASSERT_EQ(disp->nCanvasStatus, CANVAS_SELECT_PLAYER);
+    engine.step(20);
+    tap(677, 415);   // confirm the first hero
+    ASSERT_EQ(disp->nCanvasStatus, CANVAS_LOADING);
+    ASSERT_TRUE(stepUntil([] { return disp->nLoadStep >= 50; }));
+    expectMatchesGolden(engine.screenshot(), "objects_loading");
+
+    ASSERT_TRUE(stepUntil([] { return disp->nCanvasStatus == CANVAS_GAME; }, 200));
+    // The stage's monsters come into play as its start script would bring them.
+    disp->games->reflashNpcs();
+    engine.step(30);
+    ASSERT_EQ(disp->nCanvasStatus, CANVAS_GAME);
+    expectMatchesGolden(engine.screenshot(), "objects_first_map");
+}
+
+}  // namespace
