@@ -255,8 +255,10 @@ void Catdisp::keyPressed(int key) {
     }
     constexpr int kCanvasPaused = 102;
     if (nCanvasStatus == kCanvasPaused) {
+        // Any key leaves the pause picture the way the resume routine does
+        // (old status back, music resumed, keys cleared).
         nHeldKey = 100;
-        nCanvasStatus = CANVAS_MENU;
+        Fin_turnStatus(100);
     }
 }
 

@@ -54,6 +54,7 @@ enum Action : int {
 constexpr int kBagPageSlots = 16;
 constexpr int kBagPagePrice = 20;
 constexpr int kUltimatePrice = 60;
+constexpr int kEmptySlotLine = 81;  // the running game's text line of an empty save slot
 
 std::string withoutMarks(const std::string& text) {
     std::vector<GTW::wchar16> chars, clean;
@@ -96,6 +97,10 @@ Dialog* Dialog::getInstance(Games* g) {
 
 Dialog::Dialog(Games* g) : canvas(disp), game(g) {}
 
+// The canvas's game, not the one the dialog was made with: a game started
+// again in the same run has a new one.
+Games* Dialog::currentGame() const { return disp ? disp->games : nullptr; }
+
 int Dialog::lineHeight() const { return disp ? disp->nLineHeight : 28; }
 int Dialog::screenW() const { return disp ? disp->nScreenWidth : 0; }
 int Dialog::screenH() const { return disp ? disp->nScreenHeight : 0; }
@@ -117,20 +122,23 @@ void Dialog::setDialogInfo(void* owner, const int* ints, int nInts, const std::s
 }
 
 int Dialog::select(const std::string& text, const std::vector<std::string>& options, bool withCancel) {
-    if (game) game->isTextSpeech = 0;
+    Games* const games = currentGame();
+    if (games) games->isTextSpeech = 0;
     if (disp) disp->clearPointer();
     setInfo(text, withCancel ? 11 : 9, 0, &options, nullptr, 0);
     return -1;
 }
 
 bool Dialog::ask(const std::string& text, int type) {
-    if (game) game->isTextSpeech = 0;
+    Games* const games = currentGame();
+    if (games) games->isTextSpeech = 0;
     setInfo(text, 11, 0, nullptr, nullptr, type);
     return false;
 }
 
 int Dialog::alert(const std::string& text, short* picture, int type) {
-    if (game && type != 1) game->isTextSpeech = 0;
+    Games* const games = currentGame();
+    if (games && type != 1) games->isTextSpeech = 0;
     setInfo(text, DIALOG_ALERT, 0, nullptr, picture, type);
     return 0;
 }
@@ -328,9 +336,10 @@ void Dialog::touchToKey(int packedTouch, int& key) {
 }
 
 void Dialog::doKey(int key, int packedTouch) {
+    Games* const games = currentGame();
     if (!strInfo) return;
     const int L = lineHeight(), H = screenH();
-    if (game && game->nTouchDelay > 0) --game->nTouchDelay;
+    if (games && games->nTouchDelay > 0) --games->nTouchDelay;
     if (disp) disp->nMenuCursor = 0;
 
     const int lines = lineCount();
@@ -389,7 +398,7 @@ void Dialog::doKey(int key, int packedTouch) {
             break;
         case 11: {
             ++nPictureTicks;
-            const int picture = game ? game->nTextSound : 0;
+            const int picture = games ? games->nTextSound : 0;
             const int length = (picture >= 0 && picture < 4) ? kPictureTicks[picture] : 0;
             if (nPictureTicks >= length) {
                 // A picture number without a length ends at once.
@@ -414,10 +423,10 @@ void Dialog::doKey(int key, int packedTouch) {
         }
         if (key == KEY_BACK) {
             if (nType == 11) {
-                if (!game || game->nTouchDelay == 0) {
-                    if (disp) disp->skipSound(game ? game->nTextSound : 0);
+                if (!games || games->nTouchDelay == 0) {
+                    if (disp) disp->skipSound(games ? games->nTextSound : 0);
                     nPictureTicks = 0;
-                    if (game) game->nTouchDelay = 8;
+                    if (games) games->nTouchDelay = 8;
                     continueTrigger(0, true);
                     nAnswer = ANSWER_YES;
                     close();
@@ -425,8 +434,8 @@ void Dialog::doKey(int key, int packedTouch) {
                 return;
             }
             nScroll = 0;
-            if (game && game->isTextSpeech) {
-                game->isTextSkipped = 1;
+            if (games && games->isTextSpeech) {
+                games->isTextSkipped = 1;
                 nAnswer = ANSWER_YES;
             } else if ((nFlags & 7) == 0) {
                 nAnswer = ANSWER_CLOSED;
@@ -446,30 +455,31 @@ void Dialog::doKey(int key, int packedTouch) {
         }
         if (nAutoAnswer > 0 && nFlags == 0) nAnswer = ANSWER_YES;
         if (nAnswer != 0 && strOptionLines) nAnswer |= nSelected << 8;
-        if (nAnswer != 0 && nType == 1 && nStepLine + 2 < lines && !(game && game->isTextSkipped)) {
+        if (nAnswer != 0 && nType == 1 && nStepLine + 2 < lines && !(games && games->isTextSkipped)) {
             nStepLine += 2;
             nAnswer = 0;
         }
         if (nAnswer != 0) runAction(key);
-        if (game) {
-            game->nRedrawFlags |= 1;
-            ++game->statusRecord.words[0];
+        if (games) {
+            games->nRedrawFlags |= 1;
+            ++games->statusRecord.words[0];
         }
         if (disp) ++disp->nFrameCount;
     }
     if (nFlags & DIALOG_ALERT) {
-        if (game) game->nRedrawFlags = 127;
+        if (games) games->nRedrawFlags = 127;
     }
     if (disp) disp->clearPointer();
     Catdisp::ClearPointerRect();
 }
 
 void Dialog::runAction(int key) {
+    Games* const games = currentGame();
     const bool confirmed = (nAnswer & 0xFF) == ANSWER_YES;
     const int arg0 = nActionIntCount > 0 ? nActionInts[0] : 0;
     switch (nAction) {
         case ACT_SCRIPT_CHOICE:
-            if (game) game->getSetStatus(STATUS_GAME, GS_SCRIPT, true);
+            if (games) games->getSetStatus(STATUS_GAME, GS_SCRIPT, true);
             continueTrigger(confirmed ? 1 : 2, false);
             close();
             break;
@@ -485,7 +495,7 @@ void Dialog::runAction(int key) {
                     value = 1;
                 }
             }
-            if (game) game->getSetStatus(STATUS_GAME, GS_SCRIPT, true);
+            if (games) games->getSetStatus(STATUS_GAME, GS_SCRIPT, true);
             if (record) record->nStep = value;
             break;
         }
@@ -495,7 +505,7 @@ void Dialog::runAction(int key) {
                 break;
             }
             // A busy crafting screen ignores the confirm; the box closes all the same.
-            if (DialogPending::isCombiningBusy(game)) {
+            if (DialogPending::isCombiningBusy(games)) {
                 close();
                 break;
             }
@@ -504,10 +514,10 @@ void Dialog::runAction(int key) {
                 disp->reduceDiamond(arg0);
                 const int recipe = nActionIntCount > 1 ? nActionInts[1] : 0;
                 const int piece = nActionIntCount > 2 ? nActionInts[2] : 0;
-                DialogPending::giveCombiningResult(game, recipe, piece, nActionPtrCount > 0 ? pActionPtrs[0] : nullptr);
-                if (game && game->player) game->player->addObj(recipe, 0, 1, true, 4);
-                DialogPending::addToTempGoods(game, recipe);
-                if (game) ++game->nDirectCraftCount;
+                DialogPending::giveCombiningResult(games, recipe, piece, nActionPtrCount > 0 ? pActionPtrs[0] : nullptr);
+                if (games && games->player) games->player->addObj(recipe, 0, 1, true, 4);
+                DialogPending::addToTempGoods(games, recipe);
+                if (games) ++games->nDirectCraftCount;
                 ++disp->nCraftCount;
                 disp->playSound(kCraftSound);
                 CommonAnimation::flashString(GameText::txtSuccessfulPurchase, false);
@@ -540,7 +550,7 @@ void Dialog::runAction(int key) {
             if (confirmed && disp && disp->nDiamond >= kBagPagePrice) {
                 disp->reduceDiamond(kBagPagePrice);
                 ++disp->nBagPages;
-                if (game && game->player) game->player->nBagCapacity += kBagPageSlots;
+                if (games && games->player) games->player->nBagCapacity += kBagPageSlots;
                 disp->AutoSave();
                 CommonAnimation::flashString(GameText::txtBuySuccess, false);
             }
@@ -549,34 +559,27 @@ void Dialog::runAction(int key) {
             close();
             if (confirmed && disp) {
                 const int slot = disp->nDeleteSlot;
-                const std::string empty =
-                    (game && game->strTextLines.size() > 81) ? game->strTextLines[81] : std::string();
+                const std::string empty = (games && int(games->strTextLines.size()) > kEmptySlotLine)
+                                              ? games->strTextLines[kEmptySlotLine]
+                                              : std::string();
                 if (slot >= 0 && slot < 3) RMSMg::nStrSave[slot] = empty;
-                RMSMg::getInstance(game)->saveSetting();
-                auto used = [&](int s) { return RMSMg::nStrSave[s] != empty; };
-                if (used(0)) {
-                    // the slot page stays on its slot list
-                } else if (used(1) || used(2)) {
-                    disp->nSaveSlot = 1;
-                } else {
-                    disp->nSaveSlot = 0;
-                    disp->nHeroChoice = 0;
-                    disp->nCanvasStatus = CANVAS_SELECT_PLAYER;
-                    disp->playCharSound(0);
-                }
+                RMSMg::getInstance(games)->saveSetting();
+                // The slot page again, or the hero page when no slot is left in use.
+                disp->chooseSelectPage(true);
+                if (disp->nSelectPage == 1) disp->nHeroChoice = 0;
             }
             break;
         case ACT_OPENING_PICTURE:
             break;  // type 11 answers on its own
         case ACT_PET_MAX_LEVEL: {
             close();
-            const int price = DialogPending::petScreenPrice(game);
-            const int pet = DialogPending::petScreenChosenPet(game);
+            const int price = DialogPending::petScreenPrice(games);
+            const int pet = DialogPending::petScreenChosenPet(games);
             if (confirmed && disp && price >= 0 && pet >= 0 && pet < 60 && disp->nDiamond >= price) {
                 disp->reduceDiamond(price);
                 disp->petRecords[pet].nLevel = 37;
                 disp->setPetMaxLevelData(pet);
-                DialogPending::petScreenRefresh(game, pet);
+                DialogPending::petScreenRefresh(games, pet);
                 disp->AutoSave();
             }
             break;
@@ -616,9 +619,10 @@ void Dialog::drawMessage(GTW::Graphics* g, int x, int y, int, int height, const 
 }
 
 void Dialog::byStepDrawMessage(GTW::Graphics* g, int, int y, short* portrait, int count, int) {
+    Games* const games = currentGame();
     if (!disp || !B_strInfo) return;
     const int W = screenW(), H = screenH(), L = lineHeight();
-    const int counter = game ? game->statusRecord.words[0] : 0;
+    const int counter = games ? games->statusRecord.words[0] : 0;
     if (nType == 1 && portrait) {
         const int px = nSpeakerSide == 1 ? 100 : W - 100;
         disp->drawFrame(g, portrait, px, H - 100, counter / 2, -1, nullptr, 255, false, 1, 0, 0);
@@ -645,11 +649,12 @@ void Dialog::byStepDrawMessage(GTW::Graphics* g, int, int y, short* portrait, in
 }
 
 void Dialog::draw(GTW::Graphics* g) {
+    Games* const games = currentGame();
     if (!strInfo || !disp || !g) return;
     const int W = screenW(), H = screenH(), L = lineHeight();
     const int cx = W / 2, cy = H / 2;
     const int n = lineCount();
-    const int counter = game ? game->statusRecord.words[0] : 0;
+    const int counter = games ? games->statusRecord.words[0] : 0;
     const int centred = GTW::ANCHOR_HCENTER | GTW::ANCHOR_VCENTER;
     switch (nType) {
         case 0: {
@@ -682,7 +687,7 @@ void Dialog::draw(GTW::Graphics* g) {
             break;
         }
         case 3: {
-            RMSMg* rms = RMSMg::getInstance(game);
+            RMSMg* rms = RMSMg::getInstance(games);
             if (!(rms && rms->getResult()) && n > 0)
                 g->drawString((*strInfo)[0], cx, H - H / 4, 0xFFFFFF, centred, 255);
             break;

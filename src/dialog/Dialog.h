@@ -32,6 +32,7 @@ class Dialog {
 public:
     static constexpr int kMaxActionArgs = 10;
 
+    // The one dialog, made on first use; the argument is not kept for use.
     static Dialog* getInstance(Games* game);
 
     void setDialogInfo(void* owner, const int* ints, int nInts, const std::string* texts, int nTexts, void** ptrs,
@@ -57,6 +58,8 @@ public:
 
     // ---- fields ----
     Catdisp* canvas = nullptr;
+    // The game the dialog was first made with; kept for callers that set it.
+    // The dialog itself always acts on the canvas's current game (disp->games).
     Games* game = nullptr;
     std::vector<std::string>* strOptionLines = nullptr;  // options as drawn; null = no list
     int16_t nBoxWidth = 0, nBoxHeight = 0, nTextHeight = 0, nBoxTop = 0;
@@ -93,6 +96,7 @@ public:
 
 private:
     explicit Dialog(Games* g);
+    Games* currentGame() const;
     int lineHeight() const;
     int screenW() const;
     int screenH() const;

@@ -124,7 +124,11 @@ void XObj::reset() {
     isCameraTarget = 0;
     if (vecPath) vecPath->removeAllElements();
     if (vecSpare) vecSpare->removeAllElements();
-    if (vecHitNumbers) vecHitNumbers->removeAllElements();
+    if (vecHitNumbers) {
+        // The records are ours: free them rather than lose them.
+        for (int i = 0; i < vecHitNumbers->size(); ++i) delete[] static_cast<int*>(vecHitNumbers->elementAt(i));
+        vecHitNumbers->removeAllElements();
+    }
     if (bonuses)
         for (int i = 9; i <= 13; ++i) bonuses[i] = 0;
     if (state && stateCount() > kObjStateLight) {

@@ -1,31 +1,76 @@
 #include "dialog/Dialog.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "canvas/TouchInput.h"
+#include "engine/Layer.h"
 #include "objects/XPlayer.h"
 #include "present/PresentFixture.h"
+#include "save/RMSMg.h"
 #include "support/Golden.h"
+#include "world/GameShare.h"
 
 namespace {
+
+// Bounding box of the pixels near a colour inside a search region; empty
+// (w 0) when none.
+struct Box {
+    int x = 0, y = 0, w = 0, h = 0;
+    int cx() const { return x + w / 2; }
+    int cy() const { return y + h / 2; }
+};
+
+Box findColour(const eng::Bitmap& b, uint32_t rgb, int x0, int y0, int x1, int y1) {
+    int left = x1, top = y1, right = -1, bottom = -1;
+    for (int y = std::max(0, y0); y < std::min(b.height, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(b.width, x1); ++x) {
+            const uint8_t* p = &b.rgba[(size_t(y) * b.width + x) * 4];
+            const int d = std::abs(p[0] - int(rgb >> 16 & 0xFF)) + std::abs(p[1] - int(rgb >> 8 & 0xFF)) +
+                          std::abs(p[2] - int(rgb & 0xFF));
+            if (d > 40) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    if (right < 0) return {};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
 
 class DialogBox : public PresentFixture {
 protected:
     void SetUp() override {
         PresentFixture::SetUp();
-        dialog = Dialog::getInstance(game.get());
-        dialog->game = game.get();
-        dialog->canvas = disp;
+        // The dialog outlives every test's game: it must act on the canvas's.
+        dialog = Dialog::getInstance(nullptr);
         dialog->resetDialog();
     }
     void TearDown() override {
         dialog->resetDialog();
         PresentFixture::TearDown();
     }
-    void pending(int action, std::vector<int> ints = {}) {
-        dialog->setDialogInfo(nullptr, ints.data(), int(ints.size()), nullptr, 0, nullptr, 0, action);
+    void pending(int action, std::vector<int> ints = {}, void* record = nullptr) {
+        void* ptrs[1] = {record};
+        dialog->setDialogInfo(nullptr, ints.data(), int(ints.size()), nullptr, 0, ptrs, record ? 1 : 0, action);
     }
+    // The box, its buttons and marks come from screen set 31.
+    void loadBoxSet() { ASSERT_EQ(disp->resLoadUI(31, disp->vecUI31, true), 1); }
+    // The open box drawn alone on the screen.
+    eng::Bitmap drawn() {
+        eng::Layer* target = eng::Layer::create();
+        scene->addChild(target);
+        engine.step(1);
+        GTW::g->drawTarget = target;
+        dialog->draw(GTW::g);
+        engine.step(1);
+        eng::Bitmap shot = engine.screenshot();
+        GTW::g->drawTarget = layer;
+        target->removeFromParent();
+        return shot;
+    }
+    void touch(int x, int y) { dialog->doKey(0, packTouch(x, y)); }
     Dialog* dialog = nullptr;
 };
 
@@ -132,13 +177,140 @@ TEST(DialogMarks, FitterString2) {
 }
 
 TEST_F(DialogBox, GoldenQuestionWithChineseText) {
+    loadBoxSet();
     pending(0);
     dialog->ask("选择此存档进入游戏后，保存记录将覆盖原有存档", 0);
-    engine.step(1);
-    GTW::g->drawTarget = scene;
-    dialog->draw(GTW::g);
-    engine.step(1);
-    expectMatchesGolden(engine.screenshot(), "present_dialog_question");
+    expectMatchesGolden(drawn(), "present_dialog_question");
+}
+
+constexpr uint32_t kYesGreen = 0x33AA44, kNoRed = 0xCC3333, kMarkGold = 0xCC9944, kWhiteRgb = 0xFFFFFF;
+
+TEST_F(DialogBox, QuestionButtonsAnswerWhereTheyAreSeen) {
+    loadBoxSet();
+    struct Case {
+        const char* button;
+        uint32_t colour;
+        int answer;
+    };
+    for (const Case& c : {Case{"yes", kYesGreen, ANSWER_YES}, Case{"no", kNoRed, ANSWER_NO}}) {
+        pending(2);
+        dialog->ask("Delete Data?", 0);
+        const Box face = findColour(drawn(), c.colour, 0, kH / 2, kW, kH);
+        ASSERT_GT(face.w, 60) << c.button << " button not drawn";
+        // Just beside the button nothing answers, on it the button does.
+        touch(face.x - 4, face.cy());
+        touch(face.x + face.w + 4, face.cy());
+        EXPECT_EQ(dialog->nAnswer, 0) << c.button;
+        ASSERT_TRUE(dialog->isOpen()) << c.button;
+        touch(face.cx(), face.cy());
+        EXPECT_EQ(dialog->nAnswer, c.answer) << c.button;
+        EXPECT_FALSE(dialog->isOpen()) << c.button;
+    }
+}
+
+TEST_F(DialogBox, LongStoryPagesTwoLinesPerConfirm) {
+    loadBoxSet();
+    GameShare record(0, TK_TALK, 0, nullptr);
+    record.nPc = 3;
+    pending(21, {1, 1}, &record);
+    dialog->alert("one$two$three$four$five", nullptr, 1);
+    ASSERT_EQ(Dialog::lineCount(), 5);
+    // The continue mark at the bottom centre is the story's "next" button.
+    const Box mark = findColour(drawn(), kMarkGold, kW / 3, kH - 80, kW * 2 / 3, kH);
+    ASSERT_GT(mark.w, 10) << "continue mark not drawn";
+    for (int firstLine : {2, 4}) {
+        touch(mark.cx(), mark.cy());
+        ASSERT_TRUE(dialog->isOpen());
+        EXPECT_EQ(dialog->nStepLine, firstLine);
+        EXPECT_EQ(dialog->nAnswer, 0);
+        EXPECT_EQ(record.nPc, 3) << "the talk must not go on before the last page";
+    }
+    // A key does not page a story: only its buttons do.
+    dialog->doKey(KEY_CONFIRM, 0);
+    EXPECT_TRUE(dialog->isOpen());
+    touch(mark.cx(), mark.cy());
+    EXPECT_FALSE(dialog->isOpen());
+    EXPECT_EQ(record.nPc, 4);
+}
+
+TEST_F(DialogBox, SkipButtonEndsAStoryTheScriptWaitsFor) {
+    loadBoxSet();
+    GameShare record(0, TK_TALK, 0, nullptr);
+    pending(21, {1, 1}, &record);
+    game->isTextSpeech = 1;
+    dialog->alert("one$two$three$four$five", nullptr, 1);
+    const Box skip = findColour(drawn(), kWhiteRgb, kW * 3 / 4, 0, kW, kH / 4);
+    ASSERT_GT(skip.w, 20) << "skip button not drawn";
+    touch(skip.cx(), skip.cy());
+    EXPECT_FALSE(dialog->isOpen());
+    EXPECT_EQ(game->isTextSkipped, 1);
+    EXPECT_EQ(record.nPc, 1);
+}
+
+TEST_F(DialogBox, ActsOnTheCanvasGameAfterARestart) {
+    Dialog::getInstance(game.get());
+    auto restarted = std::make_unique<Games>(disp, 4);
+    disp->games = restarted.get();
+    restarted->isTextSpeech = 1;
+    pending(0);
+    dialog->ask("Confirm?", 0);
+    EXPECT_EQ(restarted->isTextSpeech, 0);
+    dialog->doKey(KEY_CONFIRM, 0);
+    EXPECT_EQ(restarted->statusRecord.words[0], 1);
+    EXPECT_EQ(game->statusRecord.words[0], 0);
+    disp->games = game.get();
+}
+
+TEST_F(DialogBox, DeletingASlotRefreshesTheSlotPage) {
+    ASSERT_GT(game->strTextLines.size(), 81u);
+    const std::string empty = game->strTextLines[81], used = "saved";
+    struct Case {
+        const char* what;
+        bool inUse[3];
+        int deleted;
+        int page, slot;
+        bool voice;
+    };
+    const Case cases[] = {
+        {"slot 0 still in use", {true, true, false}, 1, 0, 0, false},
+        {"only slot 1 left", {true, true, false}, 0, 0, 1, false},
+        {"only slot 2 left", {true, false, true}, 0, 0, 1, false},
+        {"nothing left", {true, false, false}, 0, 1, 0, true},
+    };
+    for (const Case& c : cases) {
+        for (int s = 0; s < 3; ++s) RMSMg::nStrSave[s] = c.inUse[s] ? used : empty;
+        disp->nCanvasStatus = CANVAS_SELECT_PLAYER;
+        disp->nSelectPage = 0;
+        disp->nSaveSlot = c.deleted;
+        disp->nDeleteSlot = c.deleted;
+        disp->nHeroChoice = 1;
+        disp->isSoundOn = 1;
+        disp->Fin_LoadSound();
+        engine.audio()->clearCalls();
+        pending(37);
+        dialog->ask("Delete Data?", 0);
+        dialog->doKey(KEY_CONFIRM, 0);
+        EXPECT_FALSE(dialog->isOpen()) << c.what;
+        EXPECT_EQ(RMSMg::nStrSave[c.deleted], empty) << c.what;
+        EXPECT_EQ(disp->nSelectPage, c.page) << c.what;
+        EXPECT_EQ(disp->nSaveSlot, c.slot) << c.what;
+        EXPECT_EQ(disp->nCanvasStatus, CANVAS_SELECT_PLAYER) << c.what;
+        if (c.page == 1) {
+            EXPECT_EQ(disp->nHeroChoice, 0) << c.what;
+        }
+        bool voice = false;
+        for (const std::string& call : engine.audio()->calls())
+            voice = voice || call.find("char_") != std::string::npos;
+        EXPECT_EQ(voice, c.voice) << c.what;
+    }
+    // Refused, nothing changes.
+    RMSMg::nStrSave[0] = used;
+    disp->nDeleteSlot = 0;
+    pending(37);
+    dialog->ask("Delete Data?", 0);
+    dialog->doKey(KEY_BACK, 0);
+    EXPECT_EQ(RMSMg::nStrSave[0], used);
+    for (std::string& label : RMSMg::nStrSave) label.clear();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 // exit question's centred on them: the buttons cover both.
 #include "demopack/DialogBoxSet.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -84,11 +85,11 @@ void drawBox(Picture& p) {
         }
 }
 
-void drawButton(Picture& p, int x, uint32_t face, uint32_t edge, bool yes) {
+void drawButton(Picture& p, int x, uint32_t face, uint32_t light, uint32_t edge, bool yes) {
     const int y = kButtonY;
     p.fillRect(x, y, kButtonW, kButtonFace, edge);
     p.fillRect(x + 4, y + 4, kButtonW - 8, kButtonFace - 8, face);
-    p.fillRect(x + 4, y + 4, kButtonW - 8, 6, 0xFFFFFF55);  // highlight
+    p.fillRect(x + 4, y + 4, kButtonW - 8, 8, light);
     const int cx = x + kButtonW / 2, cy = y + kButtonFace / 2;
     if (yes) {
         line(p, cx - 22, cy, cx - 6, cy + 16, 9, kWhite);
@@ -102,8 +103,8 @@ void drawButton(Picture& p, int x, uint32_t face, uint32_t edge, bool yes) {
 Picture atlas() {
     Picture p(kAtlasW, kAtlasH, 0x00000000);
     drawBox(p);
-    drawButton(p, 0, 0x33AA44FF, 0x115522FF, true);
-    drawButton(p, kButtonW, 0xCC3333FF, 0x661111FF, false);
+    drawButton(p, 0, 0x33AA44FF, 0x66CC77FF, 0x115522FF, true);
+    drawButton(p, kButtonW, 0xCC3333FF, 0xEE7766FF, 0x661111FF, false);
     downTriangle(p, kMarkX + 2, kButtonY + 2, kMarkW - 4, kMarkH - 4, kBrown);
     downTriangle(p, kMarkX + 8, kButtonY + 5, kMarkW - 16, kMarkH - 14, kGold);
     p.fillRect(kSkipX, kButtonY, kSkipW, kSkipH, 0x000000AA);

@@ -8,6 +8,7 @@
 #include "demopack/FrontendContent.h"  // front end
 #include "demopack/WorldMaps.h"  // world
 #include "demopack/WorldObjects.h"  // objects
+#include "demopack/DialogBoxSet.h"  // dialog
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     addFrontendContent(demo);   // front end
     addWorldMaps(demo);         // world
     addWorldObjects(demo);      // objects
+    addDialogBoxSet(demo);      // dialog (replaces the generic set 31)
     // ---- end content families ----
 
     demo.ok = demo.pack.write(demo.dir) && demo.ok;
