@@ -32,7 +32,8 @@ class Dialog {
 public:
     static constexpr int kMaxActionArgs = 10;
 
-    // The one dialog, made on first use; the argument is not kept for use.
+    // The one dialog, made on first use. It acts on the canvas's current game,
+    // whatever game it was made with.
     static Dialog* getInstance(Games* game);
 
     void setDialogInfo(void* owner, const int* ints, int nInts, const std::string* texts, int nTexts, void** ptrs,
@@ -58,8 +59,8 @@ public:
 
     // ---- fields ----
     Catdisp* canvas = nullptr;
-    // The game the dialog was first made with; kept for callers that set it.
-    // The dialog itself always acts on the canvas's current game (disp->games).
+    // The game the dialog was made with, or as a caller set it; not read:
+    // the dialog acts on the canvas's current game (disp->games).
     Games* game = nullptr;
     std::vector<std::string>* strOptionLines = nullptr;  // options as drawn; null = no list
     int16_t nBoxWidth = 0, nBoxHeight = 0, nTextHeight = 0, nBoxTop = 0;

@@ -17,6 +17,7 @@ namespace {
 constexpr int kPetKind = 47;
 constexpr int kPortalKind = 50;
 constexpr int kMarkerKind = 28;
+constexpr int kMagicSideByte = 12;   // 1: cast by the hero's side
 
 struct Box {
     int x1, y1, x2, y2;
@@ -41,9 +42,9 @@ int kindOf(const XObj* obj) { return obj ? obj->objKind() : 0; }
 
 }  // namespace
 
-// The quarter bits of shape v (1-based): the second word of the shape's two.
+// The quarter bits of collision value v: shape word v - 1.
 static bool shapeQuarters(const int16_t* shapes, int v, int& quarters) {
-    const int index = 2 * v - 1;
+    const int index = v - 1;
     if (!shapes || index < 0 || index >= GTW::arrayCount(shapes)) return false;
     quarters = shapes[index] & 15;
     return true;
@@ -138,7 +139,7 @@ XObj* Games::passAble(int x, int y, int /*a*/, int /*b*/, XObj* obj, bool withTr
         return obj ? obj : mover;
 
     if (magic) {
-        const bool heroSide = magic->state && magic->state[13] == 1;
+        const bool heroSide = magic->state && magic->state[kMagicSideByte] == 1;
         if (heroSide) {
             for (int i = 0; vecDrawList && i < vecDrawList->size(); ++i) {
                 XObj* o = static_cast<XObj*>(vecDrawList->elementAt(i));

@@ -147,7 +147,7 @@ public:
     int8_t mapHeader[12] = {};                   // MapHeaderByte
     int8_t nCellW = 16, nCellH = 16;             // collision cell size
     int32_t layerMasks[5] = {};
-    int16_t* collisionShapes = nullptr;          // 2 words per shape as stored
+    int16_t* collisionShapes = nullptr;          // shape words; collision value v names word v - 1
     int16_t* classTables[2] = {nullptr, nullptr};  // [0] building classes, [1] NPC classes
     char*** scriptTexts = nullptr;               // per script index a text array (or null)
     int32_t** scriptWords = nullptr;             // per script index its script words (or null)

@@ -234,7 +234,7 @@ void Games::placeObjects() {
                 eng::log("loadMap: NPC %d at (%d, %d) has no class", n, col, row);
                 continue;
             }
-            full = frames != nullptr;
+            if (!frames) full = false;   // a building of this cell may have cleared it already
             if (challenge && k >= 3 && k <= 6) {
                 if (!challengeSpawnAllowed(k)) continue;
                 cls = catdisp->nChallengeClass[k - 3];

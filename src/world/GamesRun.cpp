@@ -260,8 +260,9 @@ bool Games::playTick(int key, int touch) {
     countDown(nPotionDelay);
 
     EnchantHandler* enchant = EnchantHandler::getInstance(this);
+    const bool effectRunning = enchant->nTimer > 0;
     countDown(enchant->nTimer);
-    if (enchant->nTimer <= 0 && enchant->nEffectValue != 0) {
+    if (effectRunning && enchant->nTimer <= 0) {
         // The effect has run out: its cool-down starts.
         enchant->nTimer = 0;
         enchant->nCoolDown = 300;

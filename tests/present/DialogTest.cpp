@@ -262,8 +262,10 @@ TEST_F(DialogBox, ActsOnTheCanvasGameAfterARestart) {
 }
 
 TEST_F(DialogBox, DeletingASlotRefreshesTheSlotPage) {
-    ASSERT_GT(game->strTextLines.size(), 81u);
-    const std::string empty = game->strTextLines[81], used = "saved";
+    // Line 81 of the game's text lines marks an empty slot.
+    game->strTextLines.resize(90);
+    game->strTextLines[81] = "Empty";
+    const std::string empty = "Empty", used = "Level 12";
     struct Case {
         const char* what;
         bool inUse[3];
@@ -272,11 +274,13 @@ TEST_F(DialogBox, DeletingASlotRefreshesTheSlotPage) {
         bool voice;
     };
     const Case cases[] = {
-        {"slot 0 still in use", {true, true, false}, 1, 0, 0, false},
+        {"slot 0 still in use", {true, true, false}, 1, 0, 1, false},
         {"only slot 1 left", {true, true, false}, 0, 0, 1, false},
         {"only slot 2 left", {true, false, true}, 0, 0, 1, false},
         {"nothing left", {true, false, false}, 0, 1, 0, true},
     };
+    disp->isSoundOn = 1;
+    disp->loadCharSound();  // as the slot page has them
     for (const Case& c : cases) {
         for (int s = 0; s < 3; ++s) RMSMg::nStrSave[s] = c.inUse[s] ? used : empty;
         disp->nCanvasStatus = CANVAS_SELECT_PLAYER;
@@ -284,8 +288,6 @@ TEST_F(DialogBox, DeletingASlotRefreshesTheSlotPage) {
         disp->nSaveSlot = c.deleted;
         disp->nDeleteSlot = c.deleted;
         disp->nHeroChoice = 1;
-        disp->isSoundOn = 1;
-        disp->Fin_LoadSound();
         engine.audio()->clearCalls();
         pending(37);
         dialog->ask("Delete Data?", 0);

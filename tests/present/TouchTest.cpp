@@ -102,4 +102,29 @@ TEST_F(Touch, SwipeRecordHoldsAtMostTwentySamples) {
     EXPECT_EQ(disp->nSwipeCount, 0);
 }
 
+TEST_F(Touch, KeysAreRemappedAndAnsweredOnceMoreAfterRelease) {
+    delete[] disp->nKeyRemap;
+    disp->nKeyRemap = new int8_t[4]{50, -6, 50, -7};  // the first matching pair wins
+    disp->keyPressed(50);
+    EXPECT_EQ(disp->getKey(), KEY_CONFIRM);
+    EXPECT_EQ(disp->getKey(), KEY_CONFIRM);  // still held
+    disp->keyReleased(KEY_CONFIRM);
+    EXPECT_EQ(disp->getKey(), KEY_CONFIRM);
+    EXPECT_EQ(disp->getKey(), 0);
+    disp->keyPressed(7);  // no pair: unchanged
+    EXPECT_EQ(disp->getKey(), 7);
+}
+
+TEST_F(Touch, AnyKeyLeavesThePausePictureThroughTheResumeRoutine) {
+    disp->nPauseOldStatus = CANVAS_SELECT_PLAYER;
+    disp->nCanvasStatus = 102;
+    disp->isPaused = 1;
+    disp->pointerPressed(30, 40);
+    disp->keyPressed(KEY_BACK);
+    EXPECT_EQ(disp->nCanvasStatus, CANVAS_SELECT_PLAYER);
+    EXPECT_EQ(disp->isPaused, 0);
+    EXPECT_EQ(disp->getKey(), 0);  // the key and the touch are used up
+    EXPECT_EQ(disp->getPointer(), 0);
+}
+
 }  // namespace

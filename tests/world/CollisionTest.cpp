@@ -46,6 +46,30 @@ TEST_F(Collision, WallsUnknownShapesAndOpenGround) {
     EXPECT_EQ(test(h, 80, 80, 2), h);
 }
 
+// Collision value v names shape word v - 1 of the file's list.
+TEST_F(Collision, ACollisionValueNamesItsShapeWord) {
+    content::MapFile m = latticeMap(6, 6, 32);
+    m.shapeWords = {15, 0, 4, 0};
+    XPlayer* h = hero(0, 0);
+    const struct {
+        int value;
+        int x, y;
+        bool blocked;
+    } cases[] = {
+        {1, 80, 80, true},    // word 0: whole cell
+        {2, 80, 80, false},   // word 1: open
+        {3, 88, 88, true},    // word 2: bottom-right quarter
+        {3, 72, 72, false},
+        {4, 80, 80, false},   // word 3: open
+        {5, 80, 80, true},    // past the list: blocks
+    };
+    for (const auto& c : cases) {
+        m.cell(2, 2) = m.cellWord(c.value, 0, 0, 0);
+        load(m);
+        EXPECT_EQ(test(h, c.x, c.y, 2), c.blocked ? h : nullptr) << "value " << c.value << " at " << c.x;
+    }
+}
+
 // A point on a cell's centre line tests that column and the one to its left.
 TEST_F(Collision, CellsTestedAroundTheCentreLine) {
     setCell(1, 2, 2);
@@ -126,13 +150,17 @@ TEST_F(Collision, ProjectilesHitTheOtherSideOnly) {
     game.vecDrawList->addElement(h);
     game.vecDrawList->addElement(monster);
     Magic* ours = object<Magic>(20, 0, 0);
-    ours->state[13] = 1;
-    EXPECT_EQ(game.passAble(100, 100, 0, 0, nullptr, true, ours, 1), nullptr);   // never the hero
-    EXPECT_EQ(game.passAble(150, 100, 0, 0, nullptr, true, ours, 1), monster);
+    ours->state[12] = 1;   // side byte; byte 13 is the pool slot
+    ours->state[13] = 2;
+    // Projectiles pass their caster: the border answers it, which frees the projectile.
+    EXPECT_EQ(game.passAble(100, 100, 0, 0, h, true, ours, 1), nullptr);   // never the hero
+    EXPECT_EQ(game.passAble(150, 100, 0, 0, h, true, ours, 1), monster);
+    EXPECT_EQ(game.passAble(2, 100, 0, 0, h, true, ours, 1), h);
     Magic* theirs = object<Magic>(20, 0, 0);
-    theirs->state[13] = 2;
-    EXPECT_EQ(game.passAble(150, 100, 0, 0, nullptr, true, theirs, 1), nullptr);
-    EXPECT_EQ(game.passAble(100, 100, 0, 0, nullptr, true, theirs, 1), h);
+    theirs->state[12] = 0;
+    theirs->state[13] = 1;
+    EXPECT_EQ(game.passAble(150, 100, 0, 0, monster, true, theirs, 1), nullptr);
+    EXPECT_EQ(game.passAble(100, 100, 0, 0, monster, true, theirs, 1), h);
     game.vecDrawList->removeAllElements();
 }
 

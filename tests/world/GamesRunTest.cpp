@@ -4,6 +4,7 @@
 
 #include "engine/Director.h"
 #include "gtw/Vector.h"
+#include "objects/EnchantHandler.h"
 #include "objects/XPlayer.h"
 #include "screens/GameUI.h"
 #include "screens/UI_Combining.h"
@@ -249,6 +250,32 @@ TEST_F(GamesRun, PlayCountsItsTimers) {
     EXPECT_EQ(game->nStageTicks, 1);
     EXPECT_EQ(game->player->nComboCount, 0);   // the combo window ran out
     EXPECT_EQ(UI_WareHouse::getInstance(game.get())->isTimeOver, 1);
+}
+
+// A running enchant effect ends into a 300-tick cool-down that then runs out.
+TEST_F(GamesRun, EnchantEffectEndsIntoItsCoolDown) {
+    game->setStatus(GS_PLAY);
+    EnchantHandler* enchant = EnchantHandler::getInstance(game.get());
+    enchant->nTimer = 2;
+    enchant->nCoolDown = 0;
+    enchant->nEffectValue = 5;
+    game->run(0, 0);
+    EXPECT_EQ(enchant->nTimer, 1);
+    EXPECT_EQ(enchant->nCoolDown, 0);
+    EXPECT_EQ(enchant->nEffectValue, 5);
+    game->run(0, 0);
+    EXPECT_EQ(enchant->nTimer, 0);
+    EXPECT_EQ(enchant->nCoolDown, 299);   // 300, counted once in the same tick
+    EXPECT_EQ(enchant->nEffectValue, 0);
+    for (int t = 0; t < 299; ++t) game->run(0, 0);
+    EXPECT_EQ(enchant->nCoolDown, 0);   // no effect running: the cool-down does not start again
+    game->run(0, 0);
+    EXPECT_EQ(enchant->nCoolDown, 0);
+    // Whatever value the effect keeps, its end starts the cool-down.
+    enchant->nTimer = 1;
+    game->run(0, 0);
+    EXPECT_EQ(enchant->nCoolDown, 299);
+    enchant->nCoolDown = 0;
 }
 
 TEST_F(GamesRun, RisingTextsFadeInAndGoAtTheirLine) {

@@ -24,7 +24,7 @@ inline content::MapFile latticeMap(int cols, int rows, int tile) {
     m.header[9] = 0;
     m.header[10] = static_cast<int8_t>(tile);
     m.header[11] = static_cast<int8_t>(tile);
-    m.shapeWords = {0, 0, 15, 15, 1, 1, 2, 2, 4, 4, 8, 8};
+    m.shapeWords = {0, 15, 1, 2, 4, 8};
     m.fill(cols, rows, m.cellWord(1, 0, 0, 0));
     return m;
 }

@@ -51,10 +51,13 @@ std::vector<uint8_t> writeMapFile(const MapFile& map) {
     writeScript(w, map.script0);
     for (int8_t b : map.header) w.writeByte(b);
     for (int32_t m : map.layerMasks) w.writeInt(m);
+    // The file counts shape words in pairs: an odd list is padded with a 0 word.
+    std::vector<int16_t> shapeWords = map.shapeWords;
+    if (shapeWords.size() % 2 != 0) shapeWords.push_back(0);
     const int shapes = map.shapeCountOverride != INT_MIN ? map.shapeCountOverride
-                                                          : static_cast<int>(map.shapeWords.size() / 2);
+                                                          : static_cast<int>(shapeWords.size() / 2);
     w.writeShort(shapes);
-    for (int16_t v : map.shapeWords) w.writeShort(v);
+    for (int16_t v : shapeWords) w.writeShort(v);
     writeShorts(w, map.buildingClasses);
     writeShorts(w, map.npcClasses);
     w.writeShort(map.scriptCountOverride != INT_MIN ? map.scriptCountOverride : static_cast<int>(map.scripts.size()));
@@ -84,7 +87,7 @@ char cellChar(const MapFileData& m, int col, int row) {
     if (layer(m, col, row, 3) != 0) return 'S';
     const int v = layer(m, col, row, 0);
     if (v == 0) return '#';
-    const int index = 2 * v - 1;
+    const int index = v - 1;
     if (index >= m.nShapeWords) return '?';
     const int quarters = m.collisionShapes[index] & 15;
     if (quarters == 15) return '#';

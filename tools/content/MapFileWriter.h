@@ -20,7 +20,7 @@ struct MapFile {
     MapScript script0;
     int8_t header[12] = {1, 0, 8, 16, 24, 28, 48, 0, 48, 0, 48, 48};
     int32_t layerMasks[5] = {0xFF, 0xFF, 0xFF, 0xF, 0xF};
-    std::vector<int16_t> shapeWords;          // two words per shape
+    std::vector<int16_t> shapeWords;          // collision value v names word v - 1 (padded to pairs)
     std::vector<int16_t> buildingClasses;
     std::vector<int16_t> npcClasses;
     std::vector<MapScript> scripts;           // scripts 1..S

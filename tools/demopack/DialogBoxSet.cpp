@@ -37,7 +37,7 @@ constexpr int kSkipW = 110, kSkipH = 56, kSkipX = kMarkX + kMarkW;
 constexpr int kAtlasW = kBoxW, kAtlasH = kBoxH + kButtonH;
 
 // Places relative to the point each frame is drawn at.
-constexpr int kTextAnchorX = -180, kTextAnchorY = -70;  // lines start at (-300, -120): 30 below the box top
+constexpr int kTextAnchorX = -180, kTextAnchorY = -55;  // lines start at (-300, -105): 45 below the box top
 constexpr int kButtonDx = 160, kButtonDy = 108;
 constexpr int kMarkDy = -24;
 constexpr int kSkipDx = -75, kSkipDy = 45;

@@ -16,7 +16,7 @@ enum { SHAPE_OPEN = 1, SHAPE_SOLID = 2, SHAPE_ROCK = 3 };
 content::MapFile baseMap(const char* name, int cols, int rows) {
     content::MapFile m;
     m.name = name;
-    m.shapeWords = {0, 0, 15, 15, 1, 1};
+    m.shapeWords = {0, 15, 1, 0};   // words of shapes 1, 2, 3 and a spare
     m.buildingClasses = {2};
     m.npcClasses = {0, 1, 3};   // the first two entries are the heroes' classes
     for (int id : kDemoObjectPictures) m.pictureIds.push_back(static_cast<int16_t>(id));   // [objects]
