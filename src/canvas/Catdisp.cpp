@@ -5,6 +5,7 @@
 #include "gtw/Graphics.h"
 #include "gtw/Image.h"
 #include "gtw/Vector.h"
+#include "world/Games.h"
 #if __has_include("shell/BaseMusic.h")
 #include "shell/BaseMusic.h"
 #define CANVAS_HAS_BASE_MUSIC 1
@@ -126,6 +127,9 @@ void Catdisp::loadFrontPictures() {
 void Catdisp::freeImg() {}
 
 Catdisp::~Catdisp() {
+    // The canvas owns the one running game for the whole run.
+    delete games;
+    games = nullptr;
     for (int i = 0; i < nPictureCount; i++) delete imgPictures[i];
     delete[] imgPictures;
     delete[] nPicRefs;

@@ -30,7 +30,7 @@ struct RectSpec {
 };
 
 // Touch rectangles centred on anchors of one frame placed at a point. A
-// missing anchor keeps the point of the previous one, (x, y) at first.
+// missing anchor keeps the point of the previous one, (0, 0) at first.
 void layOutRects(Catdisp& c, GTW::Vector* set, int frame, int x, int y, const RectSpec* specs, int n) {
     short point[2] = {0, 0};
     for (int i = 0; i < n; ++i) {

@@ -1,6 +1,10 @@
 // Games::passAble: cells and their quarters, the border, objects and projectiles.
+#include "dialog/Dialog.h"
 #include "objects/Magic.h"
 #include "objects/XBuilding.h"
+#include "world/CanvasWorldFixture.h"
+#include "world/GameShare.h"
+#include "world/GamesData.h"
 #include "world/WorldFixture.h"
 
 namespace {
@@ -171,6 +175,105 @@ TEST_F(Collision, WithoutTheObjectBitNothingButCellsAndBorder) {
     game.vecNpcs->addElement(boss);
     EXPECT_EQ(test(h, 100, 100, 2), nullptr);
     game.vecNpcs->removeAllElements();
+}
+
+// The hero in the demo town: touch triggers of invisible NPCs and the pick-up
+// of dropped goods on the way through passAble.
+class HeroInTown : public CanvasWorld {
+protected:
+    void SetUp() override {
+        CanvasWorld::SetUp();
+        ASSERT_EQ(game->newGame(), 1);
+        ASSERT_EQ(game->loadMap(2, 8, 17, 0, false), 1);
+        hero = game->player;
+        x = hero->attrs[0];
+        y = hero->attrs[1];
+        game->setStatus(GS_PLAY);
+    }
+    void TearDown() override {
+        Dialog::getInstance(game.get())->resetDialog();
+        CanvasWorld::TearDown();
+    }
+    XObj* walk(int px, int py) { return game->passAble(px, py, 0, 0, hero, true, nullptr, 3); }
+    // The invisible marker of the town (the well).
+    XObj* marker() {
+        for (int i = 0; i < game->vecNpcs->size(); ++i) {
+            XObj* o = static_cast<XObj*>(game->vecNpcs->elementAt(i));
+            if (!o->frames) return o;
+        }
+        return nullptr;
+    }
+    void dropAtHero(int kind, int idOrAmount) {
+        DroppedGoods g;
+        g.idOrAmount = static_cast<int16_t>(idOrAmount);
+        g.x = static_cast<int16_t>(x + 50);
+        g.y = static_cast<int16_t>(y);
+        g.restY = g.y;
+        g.kind = static_cast<int16_t>(kind);
+        g.count = 1;
+        game->gamesData->droppedGoods.push_back(g);
+    }
+    XPlayer* hero = nullptr;
+    int x = 0, y = 0;
+};
+
+TEST_F(HeroInTown, WalkingIntoATouchScriptQueuesOneTrigger) {
+    XObj* well = marker();
+    ASSERT_NE(well, nullptr);
+    const int wx = well->attrs[0], wy = well->attrs[1];
+    const int queued = game->triggerQueue->size();
+    well->state[7] = 0;   // shown: only active objects are tested
+    // The well's script has no touch word: it is passed over.
+    well->state[8] = 1;
+    EXPECT_EQ(walk(wx, wy), nullptr);
+    EXPECT_EQ(game->triggerQueue->size(), queued);
+    EXPECT_EQ(game->getStatus(), GS_PLAY);
+
+    game->scriptWords[1][0] = content::scriptWord(TK_TOUCH, 0, 0, 0);
+    hero->state[10] = 5;   // busy: the trigger object just blocks
+    EXPECT_EQ(walk(wx, wy), well);
+    EXPECT_EQ(game->triggerQueue->size(), queued);
+
+    hero->state[10] = 0;
+    canvas->nGameReturnStatus = GS_UI_STATUS;
+    EXPECT_EQ(walk(wx, wy), well);
+    ASSERT_EQ(game->triggerQueue->size(), queued + 1);
+    const GameShare* record = static_cast<const GameShare*>(game->triggerQueue->lastElement());
+    EXPECT_EQ(record->nKind, TK_TOUCH);
+    EXPECT_EQ(game->getStatus(), GS_SCRIPT);
+    EXPECT_EQ(canvas->nGameReturnStatus, GS_PLAY);
+}
+
+TEST_F(HeroInTown, GoodsArePickedUpAndAFullBagAsksOncePerStage) {
+    const int gold = canvas->nGold;
+    dropAtHero(4, 50);
+    EXPECT_EQ(walk(x, y), nullptr);
+    EXPECT_EQ(canvas->nGold, gold + 50);
+    EXPECT_TRUE(game->gamesData->droppedGoods.empty());
+
+    // An equipment piece the bag cannot take stays where it lies.
+    dropAtHero(0, 1);
+    canvas->isBagFullAsked = 0;
+    hero->nBagCapacity = 48;
+    walk(x, y);
+    EXPECT_EQ(game->gamesData->droppedGoods.size(), 1u);
+    EXPECT_EQ(canvas->isBagFullAsked, 1);
+    EXPECT_TRUE(Dialog::getInstance(game.get())->isOpen());
+    EXPECT_EQ(Dialog::getInstance(game.get())->nAction, 36);
+    Dialog::getInstance(game.get())->resetDialog();
+    walk(x, y);   // asked already in this stage: only the toast
+    EXPECT_FALSE(Dialog::getInstance(game.get())->isOpen());
+
+    canvas->isBagFullAsked = 0;   // a new stage, but a bag already grown past 48
+    hero->nBagCapacity = 64;
+    walk(x, y);
+    EXPECT_FALSE(Dialog::getInstance(game.get())->isOpen());
+    EXPECT_EQ(canvas->isBagFullAsked, 0);
+
+    hero->state[10] = 11;   // airborne: nothing is picked up
+    dropAtHero(4, 7);
+    walk(x, y);
+    EXPECT_EQ(canvas->nGold, gold + 50);
 }
 
 }  // namespace

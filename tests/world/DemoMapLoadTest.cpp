@@ -122,8 +122,8 @@ TEST_F(DemoMaps, AMapOutsideTheTableLeavesTheGame) {
     EXPECT_EQ(game->run(0, 0), 1);
 }
 
-// A map file in range that is short or damaged is never reported as loaded.
-class DamagedMaps : public CanvasWorld {
+// The demo pack copied to a folder of its own, where a test may change files.
+class CopiedPack : public CanvasWorld {
 protected:
     std::string assets() const override { return patchDir; }
     void SetUp() override {
@@ -132,6 +132,27 @@ protected:
         patchDir = pattern;
         for (const auto& entry : std::filesystem::directory_iterator(ARPG_DEMO_PACK_DIR))
             std::filesystem::copy(entry.path(), patchDir + "/" + entry.path().filename().string());
+        patch();
+        CanvasWorld::SetUp();
+    }
+    void TearDown() override {
+        CanvasWorld::TearDown();
+        std::error_code ignored;
+        std::filesystem::remove_all(patchDir, ignored);
+    }
+    virtual void patch() {}
+    void writeMap(int number, const content::MapFile& m) {
+        const std::vector<uint8_t> bytes = content::writeMapFile(m);
+        std::ofstream(patchDir + "/" + mapFileName(number), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::string patchDir;
+};
+
+// A map file in range that is short or damaged is never reported as loaded.
+class DamagedMaps : public CopiedPack {
+protected:
+    void patch() override {
         std::vector<uint8_t> town;
         {
             std::ifstream in(patchDir + "/resmap1.bin", std::ios::binary);
@@ -141,14 +162,7 @@ protected:
         std::ofstream(patchDir + "/resmap1.bin", std::ios::binary)
             .write(reinterpret_cast<const char*>(town.data()), static_cast<std::streamsize>(town.size()));
         std::filesystem::remove(patchDir + "/resmap0.bin");
-        CanvasWorld::SetUp();
     }
-    void TearDown() override {
-        CanvasWorld::TearDown();
-        std::error_code ignored;
-        std::filesystem::remove_all(patchDir, ignored);
-    }
-    std::string patchDir;
 };
 
 TEST_F(DamagedMaps, FailTheLoadCleanly) {
@@ -166,6 +180,82 @@ TEST_F(DamagedMaps, FailTheLoadCleanly) {
     EXPECT_EQ(game->mapStates[0], nullptr);
     EXPECT_NE(game->mapStates[1], nullptr);
     EXPECT_NE(game->mapStates[2], nullptr);
+}
+
+// Map 0 rewritten as a row of spawn cells: a house with a monster on the same
+// cell, then monsters of spawn kinds 3, 5 and 6 (the challenge spawns).
+class SpawnMaps : public CopiedPack {
+protected:
+    void patch() override {
+        content::MapFile m;
+        m.name = "Spawns";
+        m.shapeWords = {0};
+        m.buildingClasses = {2};
+        m.npcClasses = {0, 1, 3};
+        m.fill(10, 4, m.cellWord(1, 0, 0, 0));
+        m.cell(1, 1) = m.cellWord(1, 1, 3, 1);
+        for (int c : {3, 5, 7}) m.cell(c, 1) = m.cellWord(1, 0, 3, 3);
+        for (int c : {2, 4}) m.cell(c, 2) = m.cellWord(1, 0, 3, 5);
+        for (int c : {6, 8}) m.cell(c, 2) = m.cellWord(1, 0, 3, 6);
+        writeMap(0, m);
+    }
+    void SetUp() override {
+        CopiedPack::SetUp();
+        game->Fin_AllRest();
+    }
+    // Monsters and NPCs made for each spawn kind.
+    std::vector<int> madePerKind() const {
+        std::vector<int> made(7, 0);
+        for (int i = 0; i < game->vecNpcs->size(); ++i) {
+            const XObj* o = static_cast<const XObj*>(game->vecNpcs->elementAt(i));
+            if (o->state[8] >= 0 && o->state[8] < 7) ++made[static_cast<size_t>(o->state[8])];
+        }
+        return made;
+    }
+};
+
+// A building whose kind makes its cell light also makes the monster on that cell light.
+TEST_F(SpawnMaps, ABuildingsLightCellMakesItsMonsterLight) {
+    ASSERT_EQ(game->loadMap(0, 1, 2, 0, false), 1);
+    ASSERT_EQ(game->vecNpcs->size(), 8);
+    const XObj* first = static_cast<const XObj*>(game->vecNpcs->elementAt(0));
+    EXPECT_EQ(first->state[8], 1);
+    EXPECT_EQ(first->isFull, 1);   // a house: the monster is a full object
+
+    canvas->nClassIds[2] = (50 << 4) | (canvas->nClassIds[2] & 15);   // the house becomes a portal
+    ASSERT_EQ(game->loadMap(0, 1, 2, 0, false), 1);
+    first = static_cast<const XObj*>(game->vecNpcs->elementAt(0));
+    EXPECT_EQ(first->state[8], 1);
+    EXPECT_EQ(first->isFull, 0);
+    EXPECT_EQ(static_cast<const XObj*>(game->vecNpcs->elementAt(1))->isFull, 1);   // its neighbours stay full
+}
+
+TEST_F(SpawnMaps, ChallengeSpawnsByModeLevelAndRoom) {
+    const struct {
+        int mode, level, rooms;
+        int kind3, kind5, kind6;
+    } cases[] = {
+        {0, 0, 0, 3, 2, 2},   // no challenge: every cell is a plain monster
+        {1, 0, 0, 3, 1, 0},   {1, 0, 3, 3, 0, 0},   {1, 1, 3, 3, 2, 0},   {1, 1, 10, 3, 2, 1},
+        {1, 2, 3, 3, 2, 0},   {1, 2, 20, 3, 1, 1},  {1, 3, 0, 3, 0, 1},
+        {2, 0, 0, 1, 0, 0},   {2, 1, 0, 1, 1, 0},   {2, 2, 0, 1, 1, 1},
+        {3, 0, 0, 3, 0, 0},   {3, 1, 0, 3, 2, 0},   {3, 2, 0, 3, 2, 1},
+        {4, 2, 10, 3, 0, 0},
+    };
+    for (int k = 0; k < 4; ++k) canvas->nChallengeClass[k] = 3;
+    for (const auto& c : cases) {
+        canvas->nChallengeMode = c.mode;
+        canvas->nChallengeLevel = c.level;
+        game->nChallengeRooms = c.rooms;
+        ASSERT_EQ(game->loadMap(0, 1, 2, 0, false), 1);
+        const std::vector<int> made = madePerKind();
+        const std::string what = "mode " + std::to_string(c.mode) + " level " + std::to_string(c.level) +
+                                 " room " + std::to_string(c.rooms);
+        EXPECT_EQ(made[1], 1) << what;
+        EXPECT_EQ(made[3], c.kind3) << what;
+        EXPECT_EQ(made[5], c.kind5) << what;
+        EXPECT_EQ(made[6], c.kind6) << what;
+    }
 }
 
 }  // namespace
