@@ -151,7 +151,8 @@ Catdisp::~Catdisp() {
     nUcsBuffer = nullptr;
     gameBytes = bonusLevels = settingBytes = nullptr;
 #ifdef CANVAS_HAS_BASE_MUSIC
-    if (baseMusic) {
+    // Another canvas may already have freed the wrapper this one held.
+    if (baseMusic && baseMusic == BaseMusic::existing()) {
         baseMusic->SoundFreeAll();
         baseMusic->Free();
         baseMusic = nullptr;

@@ -25,7 +25,14 @@ int saveFileBytesOnDisk(const char* name) {
 }
 
 RMSMg* RMSMg::getInstance(Games* game) {
-    if (!gInstance) gInstance = new RMSMg(game);
+    if (!gInstance) {
+        gInstance = new RMSMg(game);
+    } else if (game && game != gInstance->game) {
+        // A new running game replaced the one the manager was made with: never
+        // keep writing through a game (and its canvas) that may be gone.
+        gInstance->game = game;
+        gInstance->canvas = game->catdisp ? game->catdisp : disp;
+    }
     return gInstance;
 }
 

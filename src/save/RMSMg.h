@@ -16,7 +16,8 @@ class Graphics;
 
 class RMSMg {
 public:
-    // The one manager, made on first use with that game; later arguments are ignored.
+    // The one manager, made on first use with that game; a later call with another
+    // game points the manager at that game and its canvas.
     static RMSMg* getInstance(Games* game);
     // Forgets the instance (tests start each case from a fresh manager).
     static void destroyInstance();

@@ -11,6 +11,8 @@ public:
     static BaseMusic* Instance();
     // Destroys the instance (if any) and shuts the audio engine down.
     static void Free();
+    // The instance if one exists, without making one.
+    static BaseMusic* existing() { return instance; }
 
     void MusciLoad(const char* name);
     void MusicPlay(bool loop);

@@ -186,6 +186,25 @@ TEST_F(SettingsFile, SavingTwiceGivesIdenticalFiles) {
     EXPECT_EQ(first.size(), static_cast<size_t>(SAVE_FILE_SIZE));
 }
 
+TEST_F(SettingsFile, ManagerFollowsAReplacedGame) {
+    // A second game (a restart in the same process) must not leave the
+    // manager writing through the first one's canvas and fields.
+    Catdisp second;
+    Games replacement(&second, 4);
+    replacement.strTextLines = game_->strTextLines;
+    second.nDiamond = 4242;
+    RMSMg* rms = RMSMg::getInstance(&replacement);
+    EXPECT_EQ(rms, rms_);
+    EXPECT_EQ(rms->game, &replacement);
+    EXPECT_EQ(rms->canvas, &second);
+    ASSERT_EQ(rms->saveSetting(), 1);
+    canvas_->nDiamond = 0;
+    rms = RMSMg::getInstance(game_.get());
+    rms->loadSetting();
+    EXPECT_EQ(canvas_->nDiamond, 4242);
+    if (disp == &second) disp = canvas_.get();
+}
+
 TEST_F(SettingsFile, RoundTripRestoresEveryField) {
     setDistinctive();
     ASSERT_EQ(rms_->saveSetting(), 1);

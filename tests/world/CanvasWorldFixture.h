@@ -8,6 +8,7 @@
 #include <string>
 
 #include "canvas/Catdisp.h"
+#include "dialog/Dialog.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
@@ -37,6 +38,8 @@ protected:
     }
 
     void TearDown() override {
+        // The dialog is process-wide: a box left open would gate the next test's ticks.
+        if (Dialog::strInfo) Dialog::getInstance(game.get())->resetDialog();
         RMSMg::destroyInstance();
         canvas->games = nullptr;
         game.reset();
