@@ -142,13 +142,16 @@ void ParticleSystem::emit() {
 }
 
 void ParticleSystem::update(float dt) {
-    if (active_ && config_.emissionRate > 0) {
-        const float rate = 1.0f / config_.emissionRate;
-        if (count_ < particles_.size()) emitCounter_ += dt;
-        while (count_ < particles_.size() && emitCounter_ > rate) {
-            emit();
-            emitCounter_ -= rate;
+    if (active_) {
+        if (config_.emissionRate > 0) {
+            const float rate = 1.0f / config_.emissionRate;
+            if (count_ < particles_.size()) emitCounter_ += dt;
+            while (count_ < particles_.size() && emitCounter_ > rate) {
+                emit();
+                emitCounter_ -= rate;
+            }
         }
+        // A one-shot without particles still ends (and removes itself).
         elapsed_ += dt;
         if (config_.duration >= 0 && elapsed_ > config_.duration) stopSystem();
     }

@@ -69,6 +69,16 @@ TEST_F(ParticleTest, OneShotRemovesItselfWhenFinishedAndDrawsAdditively) {
     EXPECT_EQ(eng::BlendMode::Additive, quads[0].quad.blend);
     frames(30);  // 0.5 s: emission over at 0.1 s, last particle gone by 0.3 s
     EXPECT_EQ(0u, s->getChildrenCount());
+
+    // A one-shot file that emits nothing still finishes and goes.
+    writeAsset("none.plist", plist("<key>maxParticles</key><integer>0</integer>"
+                                   "<key>duration</key><real>0.1</real>"));
+    eng::ParticleSystem* none = eng::ParticleSystem::create("none.plist");
+    ASSERT_NE(nullptr, none);
+    none->setAutoRemoveOnFinish(true);
+    s->addChild(none, 10);
+    frames(12);
+    EXPECT_EQ(0u, s->getChildrenCount());
 }
 
 TEST_F(ParticleTest, EndlessSystemKeepsRunningAndIsDeterministic) {

@@ -71,3 +71,32 @@ TEST(SdlAudioDevice, MusicEffectsAndVolumes) {
     std::remove(effect.c_str());
     std::remove(music.c_str());
 }
+
+// A play id names one instance: once it has been stopped, the id must not
+// reach a later sound that the mixer put on the same channel.
+TEST(SdlAudioDevice, PlayIdsAreNotReusedWithTheirChannel) {
+    auto device = SdlAudioDevice::open();
+    ASSERT_TRUE(device);
+    const std::string first = writeWav("first.wav", 22050);
+    const std::string second = writeWav("second.wav", 22050);
+
+    const int a = device->playEffect(first, true);
+    ASSERT_GT(a, 0);
+    EXPECT_TRUE(device->isEffectPlaying(a));
+    device->stopEffect(a);
+    EXPECT_FALSE(device->isEffectPlaying(a));
+
+    const int b = device->playEffect(second, true);  // takes the freed channel
+    ASSERT_GT(b, 0);
+    EXPECT_NE(b, a);
+    device->stopEffect(a);  // a stale id: nothing happens
+    EXPECT_TRUE(device->isEffectPlaying(b));
+    device->stopEffect(b);
+    EXPECT_FALSE(device->isEffectPlaying(b));
+    EXPECT_FALSE(device->isEffectPlaying(0));
+    EXPECT_FALSE(device->isEffectPlaying(-1));
+
+    device->shutdown();
+    std::remove(first.c_str());
+    std::remove(second.c_str());
+}

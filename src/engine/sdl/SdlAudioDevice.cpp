@@ -4,14 +4,13 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Log.h"
 
 namespace eng {
 
 namespace {
-
-constexpr int kChannels = 32;
 
 int mixVolume(float v) { return int(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
@@ -95,13 +94,28 @@ bool SdlAudioDevice::preloadEffect(const std::string& path) {
 int SdlAudioDevice::playEffect(const std::string& path, bool loop) {
     if (!open_ || !preloadEffect(path)) return -1;
     const int channel = Mix_PlayChannel(-1, effects_[path], loop ? -1 : 0);
-    if (channel < 0) return -1;  // every channel busy
+    if (channel < 0 || channel >= kChannels) return -1;  // every channel busy
     Mix_Volume(channel, mixVolume(effectsVolume_));
-    return channel;
+    const int id = nextId_;
+    nextId_ = nextId_ == std::numeric_limits<int>::max() ? 1 : nextId_ + 1;
+    channelIds_[size_t(channel)] = id;
+    return id;
 }
 
+int SdlAudioDevice::channelOf(int id) const {
+    if (!open_ || id <= 0) return -1;
+    for (int ch = 0; ch < kChannels; ++ch)
+        if (channelIds_[size_t(ch)] == id) return Mix_Playing(ch) ? ch : -1;
+    return -1;
+}
+
+bool SdlAudioDevice::isEffectPlaying(int id) const { return channelOf(id) >= 0; }
+
 void SdlAudioDevice::stopEffect(int id) {
-    if (open_ && id >= 0 && id < kChannels) Mix_HaltChannel(id);
+    const int channel = channelOf(id);
+    if (channel < 0) return;
+    Mix_HaltChannel(channel);
+    channelIds_[size_t(channel)] = 0;
 }
 
 void SdlAudioDevice::unloadEffect(const std::string& path) {
@@ -130,6 +144,7 @@ void SdlAudioDevice::shutdown() {
     effects_.clear();
     for (auto& m : music_) Mix_FreeMusic(m.second);
     music_.clear();
+    channelIds_.fill(0);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -1,6 +1,9 @@
 #pragma once
 // AudioDevice over SDL2_mixer: one Mix_Music for the background track, one
-// Mix_Chunk per preloaded effect, and the mixer channel as the play id.
+// Mix_Chunk per preloaded effect. Play ids name one playing instance and are
+// never reused while the device is open (mixer channels are), so stopping
+// an instance that has ended leaves whatever plays on its channel now alone.
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,7 +41,13 @@ public:
 
     void shutdown() override;
 
+    // Whether the instance with this play id is still playing.
+    bool isEffectPlaying(int id) const;
+
 private:
+    static constexpr int kChannels = 32;
+    int channelOf(int id) const;  // -1 when the instance is no longer on a channel
+
     SdlAudioDevice() = default;
     _Mix_Music* music(const std::string& path);
 
@@ -47,6 +56,8 @@ private:
     std::map<std::string, Mix_Chunk*> effects_;
     float musicVolume_ = 1;
     float effectsVolume_ = 1;
+    std::array<int, kChannels> channelIds_{};  // play id last started on each channel (0 none)
+    int nextId_ = 1;
 };
 
 }  // namespace eng
