@@ -99,7 +99,7 @@ int Catdisp::vecGetSetData(GTW::Vector* set, int row, int field, int value, std:
 
     int32_t* cells = static_cast<int32_t*>(set->elementAt(2 * row + 3));
     bool whole = width >= 32;
-    if (column >= GTW::arrayCount(cells) || (whole ? shift != 0 : shift + width > 32)) {
+    if (column >= GTW::arrayCount(cells) || (whole ? shift != 0 : shift >= 32 || shift + width > 32)) {
         CANVAS_LOG_ONCE("vecGetSetData: bad number field %d (column %d, shift %d, width %d)", field, column, shift,
                         width);
         return 0;

@@ -77,6 +77,7 @@ TEST_F(DataSets, CellsThatDoNotExistAnswerZeroAndWriteNothing) {
         {"field F", 0, 4, 0},
         {"column beyond the ints", 0, 2, makeDescriptor(1, 2, 0, 8)},
         {"shift 32", 0, 2, makeDescriptor(1, 1, 32, 1)},
+        {"shift 32 of width 0", 0, 2, makeDescriptor(1, 1, 32, 0)},
         {"shift + width above 32", 0, 2, makeDescriptor(1, 1, 28, 8)},
         {"whole int with a shift", 0, 2, makeDescriptor(1, 1, 4, 32)},
         {"text column beyond the texts", 0, 2, makeDescriptor(0, 1, 0, 0)},
