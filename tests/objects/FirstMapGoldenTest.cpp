@@ -1,5 +1,6 @@
 // A new game started from the menu as a person would: the loading screen
-// halfway through the load and the first map with its objects.
+// halfway through the load and the first map with its objects; then the
+// harbour town, where a saved game resumes.
 #include "GameFixture.h"
 
 #include "engine/Director.h"
@@ -38,6 +39,25 @@ TEST_F(FirstMap, NewGameFromTheMenuShowsTheLoadAndTheFirstMap) {
     engine.step(30);
     ASSERT_EQ(disp->nCanvasStatus, CANVAS_GAME);
     expectMatchesGolden(engine.screenshot(), "objects_first_map");
+}
+
+TEST_F(FirstMap, TheHarbourTownStandsRoundTheHero) {
+    newGameOnFirstMap();
+    disp->nEntryMap = 2;
+    disp->nEntryCol = 8;
+    disp->nEntryRow = 17;
+    disp->nEntryDir = 0;
+    startLoad(3);
+    ASSERT_TRUE(stepUntil([] { return disp->nCanvasStatus == CANVAS_GAME; }, 200));
+    Games* g = disp->games;
+    ASSERT_EQ(g->nCurMap, 2);
+    // The demo hero has no move speed, so the camera would never catch up:
+    // put it where following him ends.
+    g->nCameraX = g->player->attrs[0];
+    g->nCameraY = g->player->attrs[1];
+    g->setCenter(g->nCameraX, g->nCameraY, false, true);
+    engine.step(10);
+    expectMatchesGolden(engine.screenshot(), "objects_town_map");
 }
 
 }  // namespace

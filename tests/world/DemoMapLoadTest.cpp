@@ -35,7 +35,8 @@ TEST_F(DemoMaps, TheTownLoadsWithItsObjects) {
     EXPECT_EQ(game->mapView.cols, 20);
     EXPECT_EQ(game->mapView.rows, 24);
     EXPECT_EQ(game->viewRect[2], 20 * 48);
-    EXPECT_EQ(game->vecBuildings->size(), 2);   // two houses
+    // [objects] demo scenery: four houses, a well, ten trees, the meadow and six ground tiles
+    EXPECT_EQ(game->vecBuildings->size(), 22);
     EXPECT_EQ(game->vecNpcs->size(), 2);        // the well's marker and the villager
     EXPECT_EQ(game->scriptCount(), 2);
     ASSERT_NE(game->mapStates[2], nullptr);
@@ -56,7 +57,7 @@ TEST_F(DemoMaps, TheTownLoadsWithItsObjects) {
 
     ASSERT_EQ(game->loadMap(2, 8, 17, 0, false), 1);
     EXPECT_EQ(game->getStatus(), GS_ENTER_MAP_AGAIN);   // entered before
-    EXPECT_EQ(game->vecBuildings->size(), 2);            // the old objects went
+    EXPECT_EQ(game->vecBuildings->size(), 22);           // the old objects went ([objects] demo scenery)
 }
 
 TEST_F(DemoMaps, ANewGameHeadsForTheFirstStage) {
@@ -69,7 +70,7 @@ TEST_F(DemoMaps, ANewGameHeadsForTheFirstStage) {
     EXPECT_EQ(canvas->nLoadType, 1);
     EXPECT_EQ(canvas->nLoadStep, 90);
     EXPECT_EQ(game->vecNpcs->size(), 3);   // three monsters
-    EXPECT_EQ(game->vecBuildings->size(), 1);
+    EXPECT_EQ(game->vecBuildings->size(), 23);   // [objects] demo scenery: backdrops, props, a hut, ground
 
     // Anywhere else a change to another map goes through the loading screen.
     game->nCurMap = 2;
@@ -91,7 +92,7 @@ TEST_F(DemoMaps, TheDumpShowsHeaderCollisionAndObjects) {
     EXPECT_NE(text.find("name: Harbour town"), std::string::npos);
     EXPECT_NE(text.find("20 columns x 24 rows"), std::string::npos);
     EXPECT_NE(text.find("collision cell 48x48"), std::string::npos);
-    EXPECT_NE(text.find("objects: 2 buildings, 1 NPCs, 1 markers"), std::string::npos);
+    EXPECT_NE(text.find("objects: 22 buildings, 1 NPCs, 1 markers"), std::string::npos);
     std::istringstream lines(text);
     std::string line;
     int grid = 0;

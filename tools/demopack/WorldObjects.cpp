@@ -8,6 +8,7 @@
 #include "content/CedsWriter.h"
 #include "content/KeyFrameWords.h"
 #include "demopack/DemoPack.h"
+#include "demopack/WorldScenery.h"
 
 namespace {
 
@@ -98,6 +99,7 @@ void addWorldObjects(DemoPack& demo) {
     // dizzy and flying rows; the monster's include appear (2), death (9) and attack (10).
     addClass(demo, {kDemoHeroClassA, kDemoObjectPictures[0], 48, 72, 4, 0x3060E0FF, 0xF0D0A0FF, 1, 3, 22, 2, {6, 7, 8, 9, 10}});
     addClass(demo, {kDemoHeroClassB, kDemoObjectPictures[1], 48, 72, 4, 0xC03070FF, 0xF0D0A0FF, 1, 3, 22, 2, {6, 7, 8, 9, 10}});
-    addClass(demo, {kDemoHouseClass, kDemoObjectPictures[2], 96, 96, 4, 0xA06030FF, 0xD04020FF, 2, 6, 1, 4, {}});
     addClass(demo, {kDemoMonsterClass, kDemoObjectPictures[3], 48, 48, 4, 0x40A040FF, 0xE0E020FF, 2, 3, 15, 2, {10}});
+    // The town house and the other props and backdrops of the maps.
+    addSceneryProps(demo);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Sprite classes of the world objects in the demo maps: the two heroes
-// (classes 0 and 1), the town house (2) and the monster (3), each with frame
-// lists whose frames carry key-frame words (body and attack boxes), and one
-// ".cedS" animation per class with an action per animation row.
+// (classes 0 and 1) and the monster (3), each with frame lists whose frames
+// carry key-frame words (body and attack boxes), and one ".cedS" animation per
+// class with an action per animation row; the town house (2) is a still
+// picture among the scenery classes.
 struct DemoPack;
 
 void addWorldObjects(DemoPack& demo);
