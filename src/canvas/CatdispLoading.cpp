@@ -48,9 +48,10 @@ void heroLook(Catdisp* c, Games* g) {
     c->replaceUI(1, look(0));
 }
 
-void judgeRedPoints(Games* g) {
+// A new or saved game starts from clear red dots; a map change keeps them.
+void judgeRedPoints(Games* g, bool clearFirst) {
     if (!g || !g->player) return;
-    std::memset(g->player->redDots, 0, sizeof g->player->redDots);
+    if (clearFirst) std::memset(g->player->redDots, 0, sizeof g->player->redDots);
     for (int type : {1, 2, 3, 4, 6}) g->player->judgeRedPoint(type);
 }
 
@@ -164,7 +165,7 @@ void Catdisp::runLoadStep() {
                 BaseSence::umengStageStart(g->nCurMap);
                 isMeetDailyRewards();
                 g->judgeTaskComplete();
-                judgeRedPoints(g);
+                judgeRedPoints(g, true);
                 g->nOnlineRewardTimer = 18000;
                 UI_StageClear::getInstance(g)->isVideoOffered = 0;
                 UI_SelectStage::getInstance(g)->nSelectedStage = 0;
@@ -207,7 +208,7 @@ void Catdisp::runLoadStep() {
                 isMeetDailyRewards();
                 g->judgeTaskComplete();
                 g->nOnlineRewardTimer = 18000;
-                judgeRedPoints(g);
+                judgeRedPoints(g, true);
                 heroLook(this, g);
                 loadHomeUI();
                 if (isSignInReady) {
@@ -237,7 +238,7 @@ void Catdisp::runLoadStep() {
                 nLoadType = 0;
                 removeLoadingPicture();
                 clearBlackScreen(g);
-                judgeRedPoints(g);
+                judgeRedPoints(g, false);
                 if (g->nCurMap == 1 || g->nCurMap == 2) heroLook(this, g);
                 releaseWeathers(g);
                 if (nStageMode == 1 && g->nCurMap > 2) {

@@ -140,8 +140,10 @@ public:
     int isOnScreen(short* view);
     bool hitObj(short* box);
     int objKind() const { return (nType >> 4) & 63; }
-    // Shows an animation row (state[7] not 255).
-    bool isActive() const { return state && state[7] != kNoRow; }
+    // Takes part in touches and hits. Row 255 means hidden or dead only for
+    // objects that animate: map objects without frames (invisible trigger
+    // objects) keep row 255 for good and are always active.
+    bool isActive() const { return state && (!frames || state[7] != kNoRow); }
     int stateCount() const;
     int attrCount() const;
     bool isHero() const;

@@ -103,12 +103,8 @@ void XObj::setAction(int dir, int dir2, int action, bool useRow) {
         state[7] = kNoRow;
         return;
     }
-    if (!full) {
-        // Light objects keep only 14 state bytes: no hero, burst or camera rows.
-        state[6] = 0;
-        state[7] = static_cast<int8_t>((action == 0 || action == 7) && useRow ? dir2 : 0);
-        return;
-    }
+    // Light objects keep only 14 state bytes: the bytes past them read as 0.
+    auto byte = [&](int i) -> int { return full ? state[i] : 0; };
 
     Games* g = games;
     XPlayer* hero = g ? g->player : nullptr;
@@ -130,7 +126,7 @@ void XObj::setAction(int dir, int dir2, int action, bool useRow) {
                 fScale = 1.2f;
                 if (sprite) sprite->setScale(1.2f);
             }
-            if (state[96] >= 1) {
+            if (byte(96) >= 1) {
                 if (eng::Node* world = worldAboutHero(g)) {
                     world->runAction(eng::ScaleTo::create(0.2f, 1.0f));
                     world->setPosition(0, 0);
@@ -145,7 +141,8 @@ void XObj::setAction(int dir, int dir2, int action, bool useRow) {
         case 3:
             if (heroSide) row = burst ? c + 34 + state[12] : state[12] + 6;
             else row = 10;
-            if (hero && heroSide) {
+            if (hero) {
+                // Every attacker turns by the hero's last attack key.
                 const int key = hero->nLastAttackKey;
                 if (key == -11 || key == -3 || key == -12 || key == 104) {
                     nFacing = 0;
@@ -154,6 +151,8 @@ void XObj::setAction(int dir, int dir2, int action, bool useRow) {
                     nFacing = 1;
                     eng::log("current is right");
                 }
+            }
+            if (hero && heroSide) {
                 hero->isAttackStarted = 1;
                 const int sound = swingSound(c, state[12]);
                 if (sound && disp) disp->playSound(sound);
@@ -174,14 +173,14 @@ void XObj::setAction(int dir, int dir2, int action, bool useRow) {
             keepFrame = true;
             row = kFlyIndex + f;
             break;
-        case 13: row = state[61]; break;
+        case 13: row = byte(61); break;
         case 14:
-            row = state[61];
-            if (state[101] == 0) {
-                if (state[96] >= 1)
+            row = byte(61);
+            if (byte(101) == 0) {
+                if (byte(96) >= 1)
                     if (eng::Node* world = worldAboutHero(g))
-                        world->runAction(eng::ScaleTo::create(0.1f, zoomFor(state[96])));
-                burstEffects(state[95]);
+                        world->runAction(eng::ScaleTo::create(0.1f, zoomFor(byte(96))));
+                burstEffects(byte(95));
             }
             break;
         case 93:
@@ -193,7 +192,7 @@ void XObj::setAction(int dir, int dir2, int action, bool useRow) {
         case 95: row = petRowValue(false); break;
         case 96:
             row = 2;
-            if (state[27] == 3) {
+            if (byte(27) == 3) {
                 if (disp) {
                     disp->isBossFight = 1;
                     disp->nBossIntroTimer = 90;
@@ -208,19 +207,19 @@ void XObj::setAction(int dir, int dir2, int action, bool useRow) {
         case 100: row = 14; break;
         case 102: frame = 9; row = 10; break;
         case 103: row = 10; break;
-        case 104: frame = state[99]; row = 9; break;
+        case 104: frame = byte(99); row = 9; break;
         case 105: row = 255; break;
         case 106:
         case 107:
         case 112: row = 1; break;
         case 108:
-            row = state[101];
+            row = byte(101);
             if (g) g->isTimeStop = 1;
-            if (state[101] >= 1) {
-                if (state[96] >= 1)
+            if (byte(101) >= 1) {
+                if (byte(96) >= 1)
                     if (eng::Node* world = worldAboutHero(g))
-                        world->runAction(eng::ScaleTo::create(0.5f, zoomFor(state[96])));
-                burstEffects(state[95]);
+                        world->runAction(eng::ScaleTo::create(0.5f, zoomFor(byte(96))));
+                burstEffects(byte(95));
             }
             break;
         case 109: row = 5; break;

@@ -121,7 +121,7 @@ void XObj::drawMagic(GTW::Graphics* g, short* view) {
 }
 
 void XObj::drawHit(GTW::Graphics* g, short* view) {
-    if (!games || !state || stateCount() <= kObjStateLight || !isActive() || !attrs) return;
+    if (!games || !state || stateCount() <= kObjStateLight || state[7] == kNoRow || !attrs) return;
     if (state[45] < 1) {
         isSkillHitEffect = 0;
         return;
@@ -139,7 +139,8 @@ void XObj::drawHit(GTW::Graphics* g, short* view) {
         return;
     }
     const int first = buildingClass(games, 0), second = buildingClass(games, 1);
-    const int flip = nHitEffectFlip & 1 ? 0 : 1;
+    // The flag is the facing argument of drawFrame: 0 draws mirrored.
+    const int flip = nHitEffectFlip;
     switch (state[47]) {
         case 0: fromEnd(classList(first, 0), flip); break;
         case 2: fromEnd(classList(second, 0), flip); break;
