@@ -146,19 +146,28 @@ bool startStageBlur() {
     return true;
 }
 
-}  // namespace
-
-void CommonAnimation::createStageBlurEffect(XObj* object, bool faint, float) {
-    if (!startStageBlur()) return;
-    eng::Node* layer = getSceneLayer(LAYER_SCREEN_EFFECT);
+// A stage blur of the whole scene for the screen-effect layer (handed back in
+// 'layer'); null when one is already showing or it cannot be made.
+blurHandler* beginStageBlur(eng::Node*& layer) {
+    if (!startStageBlur()) return nullptr;
+    layer = getSceneLayer(LAYER_SCREEN_EFFECT);
     eng::RenderTexture* rt = snapshotScene();
     blurHandler* blur = rt ? blurHandler::createWithTexture(rt->getTexture()) : nullptr;
     if (!layer || !blur) {
-        isInEffet = false;
-        return;
+        CommonAnimation::isInEffet = false;
+        return nullptr;
     }
     blur->isStageBlur = true;
     blur->setBlurSize(2);
+    return blur;
+}
+
+}  // namespace
+
+void CommonAnimation::createStageBlurEffect(XObj* object, bool faint, float) {
+    eng::Node* layer = nullptr;
+    blurHandler* blur = beginStageBlur(layer);
+    if (!blur) return;
     if (faint) blur->setOpacity(200);
     else blur->setColor(eng::Color3B{175, 175, 175});
     blur->setScaleY(-1);  // render textures are upside down
@@ -230,16 +239,9 @@ void CommonAnimation::objBlurCallback(eng::Node* node, int tag) {
 }
 
 void CommonAnimation::createStageBlurMoveEffect(XObj* object, bool shake) {
-    if (!startStageBlur()) return;
-    eng::Node* layer = getSceneLayer(LAYER_SCREEN_EFFECT);
-    eng::RenderTexture* rt = snapshotScene();
-    blurHandler* blur = rt ? blurHandler::createWithTexture(rt->getTexture()) : nullptr;
-    if (!layer || !blur) {
-        isInEffet = false;
-        return;
-    }
-    blur->isStageBlur = true;
-    blur->setBlurSize(2);
+    eng::Node* layer = nullptr;
+    blurHandler* blur = beginStageBlur(layer);
+    if (!blur) return;
     blur->setColor(eng::Color3B{175, 175, 175});
     blur->setOpacity(200);
     blur->setScaleY(-1);

@@ -130,12 +130,7 @@ Catdisp::~Catdisp() {
     // The canvas owns the one running game for the whole run.
     delete games;
     games = nullptr;
-    for (int i = 0; i < nPictureCount; i++) delete imgPictures[i];
-    delete[] imgPictures;
-    delete[] nPicRefs;
-    imgPictures = nullptr;
-    nPicRefs = nullptr;
-    nPictureCount = 0;
+    freePictureTable();
     freeResourceIndex();
     freeVectors();
     delete imgCover;

@@ -675,6 +675,7 @@ public:
 private:
     void loadFrontPictures();
     void freeResourceIndex();
+    void freePictureTable();  // the picture handles and their reference counts
     void makeVectors();
     void freeVectors();
     bool pictureIdValid(int id) const { return id >= 0 && id < nPictureCount; }

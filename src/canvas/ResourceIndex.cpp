@@ -40,12 +40,7 @@ int Catdisp::readResourceIndex() {
 int Catdisp::readResourceIndexFrom(GTW::InputStream* stream) {
     GTW::InputStream& in = *stream;
     freeResourceIndex();
-    for (int i = 0; i < nPictureCount; i++) delete imgPictures[i];
-    delete[] imgPictures;
-    delete[] nPicRefs;
-    imgPictures = nullptr;
-    nPicRefs = nullptr;
-    nPictureCount = 0;
+    freePictureTable();
 
     int flags = in.readInt();
     int tables = static_cast<int8_t>(flags >> 24);
@@ -164,6 +159,15 @@ int8_t* Catdisp::resLoadRes(int n) {
 int8_t* Catdisp::readBlob(GTW::InputStream* in) {
     int size = in->readShort();
     return size > 0 ? static_cast<int8_t*>(loadData(in, size, ARRAY_BYTE)) : nullptr;
+}
+
+void Catdisp::freePictureTable() {
+    for (int i = 0; i < nPictureCount; i++) delete imgPictures[i];
+    delete[] imgPictures;
+    delete[] nPicRefs;
+    imgPictures = nullptr;
+    nPicRefs = nullptr;
+    nPictureCount = 0;
 }
 
 void Catdisp::freeResourceIndex() {

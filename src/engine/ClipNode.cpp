@@ -1,6 +1,6 @@
 #include "engine/ClipNode.h"
 
-#include <algorithm>
+#include "engine/RectCorners.h"
 
 namespace eng {
 
@@ -17,17 +17,10 @@ void ClipNode::visit(DrawContext& ctx) {
         return;
     }
     const Affine world = ctx.transform() * getNodeToParentTransform();
-    const Vec2 p[4] = {world.apply({clip_.x, clip_.y}), world.apply({clip_.x + clip_.w, clip_.y}),
-                       world.apply({clip_.x + clip_.w, clip_.y + clip_.h}), world.apply({clip_.x, clip_.y + clip_.h})};
-    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
-    for (int i = 1; i < 4; ++i) {
-        minX = std::min(minX, p[i].x);
-        maxX = std::max(maxX, p[i].x);
-        minY = std::min(minY, p[i].y);
-        maxY = std::max(maxY, p[i].y);
-    }
+    Vec2 p[4];
+    transformRectCorners(world, clip_, p);
     RenderDevice* dev = ctx.device();
-    dev->pushClip({minX, minY, maxX - minX, maxY - minY});
+    dev->pushClip(boundsOfCorners(p));
     Node::visit(ctx);
     dev->popClip();
 }

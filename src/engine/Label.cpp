@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/NodePool.h"
+#include "engine/RectCorners.h"
 #include "engine/TextCache.h"
 #include "engine/Texture.h"
 
@@ -77,10 +78,7 @@ void Label::draw(DrawContext& ctx) {
     QuadCmd q;
     q.texture = texture_->deviceId();
     q.source = {0, 0, float(texture_->getPixelsWide()), float(texture_->getPixelsHigh())};
-    q.corners[0] = t.apply({0, 0});
-    q.corners[1] = t.apply({s.width, 0});
-    q.corners[2] = t.apply({s.width, s.height});
-    q.corners[3] = t.apply({0, s.height});
+    transformRectCorners(t, {0, 0, s.width, s.height}, q.corners);
     const Color3B c = getDisplayedColor(ctx);
     q.color = {c.r, c.g, c.b, getDisplayedOpacity(ctx)};
     q.blend = getBlendMode();

@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/NodePool.h"
+#include "engine/RectCorners.h"
 
 namespace eng {
 
@@ -32,10 +33,7 @@ void LayerColor::draw(DrawContext& ctx) {
     const Size& s = getContentSize();
     const Affine& t = ctx.transform();
     FillCmd f;
-    f.corners[0] = t.apply({0, 0});
-    f.corners[1] = t.apply({s.width, 0});
-    f.corners[2] = t.apply({s.width, s.height});
-    f.corners[3] = t.apply({0, s.height});
+    transformRectCorners(t, {0, 0, s.width, s.height}, f.corners);
     const Color3B c = getDisplayedColor(ctx);
     f.color = {c.r, c.g, c.b, getDisplayedOpacity(ctx)};
     f.blend = getBlendMode();

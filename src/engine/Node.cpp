@@ -8,6 +8,7 @@
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/RectCorners.h"
 #include "engine/Scheduler.h"
 
 namespace eng {
@@ -236,17 +237,9 @@ Vec2 Node::convertToNodeSpace(Vec2 world) const { return getWorldToNodeTransform
 Vec2 Node::convertToWorldSpace(Vec2 local) const { return getNodeToWorldTransform().apply(local); }
 
 Rect Node::getBoundingBox() const {
-    Affine t = getNodeToParentTransform();
-    Vec2 p[4] = {t.apply({0, 0}), t.apply({size_.width, 0}), t.apply({size_.width, size_.height}),
-                 t.apply({0, size_.height})};
-    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
-    for (int i = 1; i < 4; ++i) {
-        minX = std::min(minX, p[i].x);
-        maxX = std::max(maxX, p[i].x);
-        minY = std::min(minY, p[i].y);
-        maxY = std::max(maxY, p[i].y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    Vec2 p[4];
+    transformRectCorners(getNodeToParentTransform(), {0, 0, size_.width, size_.height}, p);
+    return boundsOfCorners(p);
 }
 
 void Node::visit(DrawContext& ctx) {

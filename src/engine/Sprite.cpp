@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/NodePool.h"
+#include "engine/RectCorners.h"
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
 
@@ -87,8 +88,9 @@ void Sprite::draw(DrawContext& ctx) {
     if (!texture_ || !ctx.device()) return;
     const Size& s = getContentSize();
     const Affine& t = ctx.transform();
-    const Vec2 bl = t.apply({0, 0}), br = t.apply({s.width, 0}), tr = t.apply({s.width, s.height}),
-               tl = t.apply({0, s.height});
+    Vec2 box[4];
+    transformRectCorners(t, {0, 0, s.width, s.height}, box);
+    const Vec2 bl = box[0], br = box[1], tr = box[2], tl = box[3];
     // The source's bottom-left lands on corners[0]; flips swap corners.
     const bool fx = flipX_;
     const bool fy = flipY_;

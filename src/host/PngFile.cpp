@@ -3,9 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
-
 #include "engine/Log.h"
+#include "engine/sdl/SurfaceBitmap.h"
 
 namespace host {
 
@@ -26,20 +25,7 @@ bool savePng(const eng::Bitmap& bitmap, const std::string& path) {
 }
 
 bool loadPng(const std::string& path, eng::Bitmap& out) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return false;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return false;
-    out.width = rgba->w;
-    out.height = rgba->h;
-    out.rgba.resize(size_t(rgba->w) * size_t(rgba->h) * 4);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(out.rgba.data() + size_t(y) * size_t(rgba->w) * 4,
-                    static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch), size_t(rgba->w) * 4);
-    }
-    SDL_FreeSurface(rgba);
-    return true;
+    return eng::takeSurfaceAsBitmap(IMG_Load(path.c_str()), out);
 }
 
 }  // namespace host

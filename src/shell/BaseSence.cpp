@@ -42,6 +42,32 @@ bool inputTaken() { return disp && disp->nCanvasStatus > 0; }
 constexpr double kJoyRadiusSq = static_cast<double>(BaseSence::kJoyRadius) * BaseSence::kJoyRadius;
 constexpr double kJoyDragRadiusSq = static_cast<double>(BaseSence::kJoyDragRadius) * BaseSence::kJoyDragRadius;
 
+// One finger of a touch event: its view point, the whole pixels the canvas
+// takes, and its squared distance from the joystick centre.
+struct Finger {
+    eng::Vec2 p;
+    int x, y;
+    double joyD2;
+};
+
+// Each finger goes to the canvas through 'pointer', then, while a hero runs,
+// to 'withHero'. The joystick distance is taken before the canvas sees the
+// finger. A null entry ends the set.
+template <class WithHero>
+void dispatchFingers(const eng::TouchSet& touches, void (Catdisp::*pointer)(int, int), WithHero withHero) {
+    if (!inputTaken()) return;
+    for (eng::Touch* touch : touches) {
+        if (!touch) break;
+        Finger f;
+        f.p = touch->getLocationInView();
+        f.x = static_cast<int>(f.p.x);
+        f.y = static_cast<int>(f.p.y);
+        f.joyD2 = joyDistanceSquared(f.p);
+        (disp->*pointer)(f.x, f.y);
+        if (XPlayer* hero = runningHero()) withHero(hero, f);
+    }
+}
+
 }  // namespace
 
 BaseSence* BaseSence::create() { return eng::createNode<BaseSence>(); }
@@ -102,57 +128,30 @@ void BaseSence::paintCanvas(GTW::Graphics* graphics) {
 }
 
 void BaseSence::onTouchesBegan(const eng::TouchSet& touches) {
-    if (!inputTaken()) return;
-    for (eng::Touch* touch : touches) {
-        if (!touch) break;
-        const eng::Vec2 p = touch->getLocationInView();
-        const int x = static_cast<int>(p.x);
-        const int y = static_cast<int>(p.y);
-        const double d2 = joyDistanceSquared(p);
-        disp->pointerPressed(x, y);
-        XPlayer* hero = runningHero();
-        if (!hero) continue;
-        if (d2 <= kJoyRadiusSq && XPlayer::joypadLock == 0) steerJoystick(hero, x, y);
-        if (onRightHalf(p)) hero->nTouchCmd = hero->isInUI(x, y);
-    }
+    dispatchFingers(touches, &Catdisp::pointerPressed, [](XPlayer* hero, const Finger& f) {
+        if (f.joyD2 <= kJoyRadiusSq && XPlayer::joypadLock == 0) steerJoystick(hero, f.x, f.y);
+        if (onRightHalf(f.p)) hero->nTouchCmd = hero->isInUI(f.x, f.y);
+    });
 }
 
 void BaseSence::onTouchesMoved(const eng::TouchSet& touches) {
-    if (!inputTaken()) return;
-    for (eng::Touch* touch : touches) {
-        if (!touch) break;
-        const eng::Vec2 p = touch->getLocationInView();
-        const int x = static_cast<int>(p.x);
-        const int y = static_cast<int>(p.y);
-        const double d2 = joyDistanceSquared(p);
-        disp->pointerDragged(x, y);
-        XPlayer* hero = runningHero();
-        if (!hero) continue;
-        if (d2 <= kJoyDragRadiusSq) {
-            if (XPlayer::joypadLock == 0) steerJoystick(hero, x, y);
-        } else if (d2 <= kJoyRadiusSq) {
+    dispatchFingers(touches, &Catdisp::pointerDragged, [](XPlayer* hero, const Finger& f) {
+        if (f.joyD2 <= kJoyDragRadiusSq) {
+            if (XPlayer::joypadLock == 0) steerJoystick(hero, f.x, f.y);
+        } else if (f.joyD2 <= kJoyRadiusSq) {
             // Sliding out of the inner circle lets go, locked or not.
             releaseJoystick(hero);
         }
-        if (onRightHalf(p)) hero->nTouchCmd = hero->isInUI(x, y);
-    }
+        if (onRightHalf(f.p)) hero->nTouchCmd = hero->isInUI(f.x, f.y);
+    });
 }
 
 void BaseSence::onTouchesEnded(const eng::TouchSet& touches) {
-    if (!inputTaken()) return;
-    for (eng::Touch* touch : touches) {
-        if (!touch) break;
-        const eng::Vec2 p = touch->getLocationInView();
-        const int x = static_cast<int>(p.x);
-        const int y = static_cast<int>(p.y);
-        const double d2 = joyDistanceSquared(p);
-        disp->pointerReleased(x, y);
-        XPlayer* hero = runningHero();
-        if (!hero) continue;
+    dispatchFingers(touches, &Catdisp::pointerReleased, [](XPlayer* hero, const Finger& f) {
         // A finger lifted far from the joystick (a second finger on the HUD) leaves it held.
-        if (d2 <= kJoyRadiusSq) releaseJoystick(hero);
-        if (onRightHalf(p)) hero->nTouchCmd = 0;
-    }
+        if (f.joyD2 <= kJoyRadiusSq) releaseJoystick(hero);
+        if (onRightHalf(f.p)) hero->nTouchCmd = 0;
+    });
 }
 
 void BaseSence::onKeyBackClicked() {

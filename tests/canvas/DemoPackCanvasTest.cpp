@@ -49,7 +49,8 @@ TEST_F(DemoPackCanvas, ReadsTheWholePack) {
         EXPECT_EQ(c->uiSetById(id)->size(), 3) << "set " << id;
     EXPECT_EQ(c->vecUI33b->size(), 3);
     for (int id = 0; id < DS_COUNT; id++) {
-        if (id != DS_UNUSED) EXPECT_GT(Catdisp::dataSetRows(c->dataSetById(id)), 0) << "table " << id;
+        if (id == DS_UNUSED) continue;
+        EXPECT_GT(Catdisp::dataSetRows(c->dataSetById(id)), 0) << "table " << id;
     }
     // Every one of the 64 screen animation sets exists in the file.
     for (int id = 0; id < 64; id++) {

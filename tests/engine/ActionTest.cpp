@@ -21,6 +21,16 @@ Probe probe(const eng::Node* n) {
     return {n->getPositionX(), n->getPositionY(), n->getScaleX(), n->getScaleY(), n->getRotation(), n->getOpacity()};
 }
 
+// 'when' names the moment in the failure messages ("mid", "end").
+void expectProbe(const Probe& want, const Probe& got, const char* when) {
+    EXPECT_NEAR(want.x, got.x, 1e-3) << when << " x";
+    EXPECT_NEAR(want.y, got.y, 1e-3) << when << " y";
+    EXPECT_NEAR(want.sx, got.sx, 1e-4) << when << " scale x";
+    EXPECT_NEAR(want.sy, got.sy, 1e-4) << when << " scale y";
+    EXPECT_NEAR(want.rot, got.rot, 1e-3) << when << " rotation";
+    EXPECT_EQ(want.opacity, got.opacity) << when << " opacity";
+}
+
 struct ActionCase {
     const char* name;
     std::function<void(eng::Node*)> setUp;  // start state
@@ -39,21 +49,9 @@ TEST_P(ActionValues, MidpointAndEndValues) {
     if (c.setUp) c.setUp(n);
     n->runAction(c.make());
     eng::Director::getInstance()->mainLoop(0.5f);
-    Probe m = probe(n);
-    EXPECT_NEAR(c.mid.x, m.x, 1e-3) << "mid x";
-    EXPECT_NEAR(c.mid.y, m.y, 1e-3) << "mid y";
-    EXPECT_NEAR(c.mid.sx, m.sx, 1e-4) << "mid scale x";
-    EXPECT_NEAR(c.mid.sy, m.sy, 1e-4) << "mid scale y";
-    EXPECT_NEAR(c.mid.rot, m.rot, 1e-3) << "mid rotation";
-    EXPECT_EQ(c.mid.opacity, m.opacity) << "mid opacity";
+    expectProbe(c.mid, probe(n), "mid");
     eng::Director::getInstance()->mainLoop(0.5f);
-    Probe e = probe(n);
-    EXPECT_NEAR(c.end.x, e.x, 1e-3) << "end x";
-    EXPECT_NEAR(c.end.y, e.y, 1e-3) << "end y";
-    EXPECT_NEAR(c.end.sx, e.sx, 1e-4) << "end scale x";
-    EXPECT_NEAR(c.end.sy, e.sy, 1e-4) << "end scale y";
-    EXPECT_NEAR(c.end.rot, e.rot, 1e-3) << "end rotation";
-    EXPECT_EQ(c.end.opacity, e.opacity) << "end opacity";
+    expectProbe(c.end, probe(n), "end");
     EXPECT_EQ(0u, n->getNumberOfRunningActions());
     n->release();
 }

@@ -20,42 +20,20 @@
 #include "shell/SceneLayer.h"
 #include "shell/StartupEntry.h"
 #include "support/Golden.h"
-#include "support/HeadlessEngine.h"
+#include "support/LaunchedGame.h"
 #include "world/Games.h"
 
 namespace {
 
-constexpr int kW = 1140, kH = 640;
-
-class Frontend : public ::testing::Test {
+class Frontend : public LaunchedGameTest {
 protected:
     void SetUp() override {
-        eng::setLogToStderr(false);
         JavaBridge::registerVoidMethod("exit_game", [this] { ++quits; });
-        eng::Director::getInstance()->setFrameSize(kW, kH);
-        gameStartupEntry(kW, kH);
-        ASSERT_NE(disp, nullptr);
-        for (std::string& label : RMSMg::nStrSave) label.clear();
+        LaunchedGameTest::SetUp();
     }
     void TearDown() override {
-        if (disp && disp->games) Dialog::getInstance(disp->games)->resetDialog();
-        // The canvas keeps its running game for the whole run and never frees it.
-        if (disp) {
-            delete disp->games;
-            disp->games = nullptr;
-        }
-        gameShutdown();
+        LaunchedGameTest::TearDown();
         JavaBridge::registerVoidMethod("exit_game", nullptr);
-        eng::setLogToStderr(true);
-    }
-
-    // Steps display frames until the condition holds; false after 'limit' frames.
-    bool stepUntil(const std::function<bool()>& done, int limit = 1200) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            engine.step(1);
-        }
-        return done();
     }
 
     // A point of the current logical resolution in output pixels.
@@ -84,13 +62,6 @@ protected:
         disp->pointerReleased(x, y);
         disp->run();
     }
-    void useSlot(int slot, int hero, int level) {
-        RMSMg::nStrSave[slot] = "Saved";
-        disp->games->slotSummaries[0][slot] = static_cast<int16_t>(level);
-        disp->games->slotSummaries[1][slot] = static_cast<int16_t>(hero);
-    }
-
-    HeadlessEngine engine{HeadlessOptions{kW, kH}};
     int quits = 0;
 };
 

@@ -19,21 +19,16 @@
 #include "shell/BaseSence.h"
 #include "shell/SceneLayer.h"
 #include "shell/StartupEntry.h"
-#include "support/HeadlessEngine.h"
+#include "support/LaunchedGame.h"
 #include "world/Games.h"
 
 namespace {
 
-constexpr int kW = 1140, kH = 640;
-
-class FrontPaint : public ::testing::Test {
+class FrontPaint : public LaunchedGameTest {
 protected:
     void SetUp() override {
-        eng::setLogToStderr(false);
-        eng::Director::getInstance()->setFrameSize(kW, kH);
-        gameStartupEntry(kW, kH);
-        ASSERT_NE(disp, nullptr);
-        for (std::string& label : RMSMg::nStrSave) label.clear();
+        LaunchedGameTest::SetUp();
+        if (HasFatalFailure()) return;
         engine.step(4);
         ASSERT_EQ(disp->nCanvasStatus, CANVAS_LOGO_SCENE);
         target = eng::Node::create();
@@ -41,13 +36,7 @@ protected:
     }
     void TearDown() override {
         target->release();
-        if (disp && disp->games) Dialog::getInstance(disp->games)->resetDialog();
-        if (disp) {
-            delete disp->games;
-            disp->games = nullptr;
-        }
-        gameShutdown();
-        eng::setLogToStderr(true);
+        LaunchedGameTest::TearDown();
     }
     const std::vector<eng::Node*>& paint() {
         target->removeAllChildren();
@@ -70,14 +59,8 @@ protected:
         for (eng::Label* l : all<eng::Label>(nodes)) out.push_back(l->getString());
         return out;
     }
-    void useSlot(int slot, int hero, int level) {
-        RMSMg::nStrSave[slot] = "Saved";
-        disp->games->slotSummaries[SUMMARY_LEVEL][slot] = static_cast<int16_t>(level);
-        disp->games->slotSummaries[SUMMARY_HERO][slot] = static_cast<int16_t>(hero);
-    }
     size_t sparkles() const { return getSceneLayer(LAYER_MAP_EFFECT)->getChildrenCount(); }
 
-    HeadlessEngine engine{HeadlessOptions{kW, kH}};
     eng::Node* target = nullptr;
 };
 

@@ -4,6 +4,7 @@
 // It writes the same encodings (and shares the counted-array record with the
 // game through canvas::writeArrayRecord).
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,12 @@ public:
         writeByte(static_cast<int>(u));
     }
     void writeUInt(uint32_t v) { writeInt(static_cast<int>(v)); }
+    // The float's IEEE bits as an int.
+    void writeFloat(float v) {
+        uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        writeUInt(bits);
+    }
     void writeArray(const void* source, int n) {
         const uint8_t* p = static_cast<const uint8_t*>(source);
         bytes_.insert(bytes_.end(), p, p + n);

@@ -2,41 +2,13 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 
+#include "content/ByteWriter.h"
 #include "content/Dump.h"
 #include "gtw/InputStream.h"
 
 namespace content {
 namespace {
-
-class BigEndian {
-public:
-    explicit BigEndian(std::vector<uint8_t>& out) : out_(out) {}
-    void u8(int v) { out_.push_back(static_cast<uint8_t>(v)); }
-    void s16(int v) {
-        u8(v >> 8);
-        u8(v);
-    }
-    void s32(uint32_t v) {
-        u8(static_cast<int>(v >> 24));
-        u8(static_cast<int>(v >> 16));
-        u8(static_cast<int>(v >> 8));
-        u8(static_cast<int>(v));
-    }
-    void f32(float f) {
-        uint32_t bits;
-        std::memcpy(&bits, &f, 4);
-        s32(bits);
-    }
-    void text(const std::string& s) {
-        s16(static_cast<int>(s.size()));
-        out_.insert(out_.end(), s.begin(), s.end());
-    }
-
-private:
-    std::vector<uint8_t>& out_;
-};
 
 void appendf(std::string& out, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 void appendf(std::string& out, const char* fmt, ...) {
@@ -51,48 +23,47 @@ void appendf(std::string& out, const char* fmt, ...) {
 }  // namespace
 
 std::vector<uint8_t> writeCeds(const ceds::File& file) {
-    std::vector<uint8_t> bytes;
-    BigEndian w(bytes);
-    w.s16(static_cast<int>(file.pieces.size()));
+    ByteWriter w;
+    w.writeShort(static_cast<int>(file.pieces.size()));
     for (const ceds::PieceRecord& p : file.pieces) {
-        w.s16(p.pictureId);
-        w.s16(p.srcX);
-        w.s16(p.srcY);
-        w.s16(p.srcW);
-        w.s16(p.srcH);
-        w.s16(p.rotation);
-        w.f32(p.scaleX);
-        w.f32(p.scaleY);
-        w.s16(p.opacity);
+        w.writeShort(p.pictureId);
+        w.writeShort(p.srcX);
+        w.writeShort(p.srcY);
+        w.writeShort(p.srcW);
+        w.writeShort(p.srcH);
+        w.writeShort(p.rotation);
+        w.writeFloat(p.scaleX);
+        w.writeFloat(p.scaleY);
+        w.writeShort(p.opacity);
     }
-    w.text(file.name);
-    w.s16(file.unused1);
-    w.s16(file.unused2);
-    w.u8(file.tickUnit);
-    w.s16(static_cast<int>(file.actions.size()));
+    w.writeUTF(file.name);
+    w.writeShort(file.unused1);
+    w.writeShort(file.unused2);
+    w.writeByte(file.tickUnit);
+    w.writeShort(static_cast<int>(file.actions.size()));
     for (const ceds::ActionRecord& a : file.actions) {
-        w.text(a.name);
-        w.s16(static_cast<int>(a.frames.size()));
+        w.writeUTF(a.name);
+        w.writeShort(static_cast<int>(a.frames.size()));
         for (const ceds::FrameRecord& f : a.frames) {
-            w.u8(f.ticks);
+            w.writeByte(f.ticks);
             for (const auto* boxes : {&f.boxesA, &f.boxesB}) {
-                w.u8(static_cast<int>(boxes->size()));
+                w.writeByte(static_cast<int>(boxes->size()));
                 for (const ceds::BoxRecord& b : *boxes) {
-                    w.s16(b.x);
-                    w.s16(b.y);
-                    w.s16(b.w);
-                    w.s16(b.h);
+                    w.writeShort(b.x);
+                    w.writeShort(b.y);
+                    w.writeShort(b.w);
+                    w.writeShort(b.h);
                 }
             }
-            w.s16(static_cast<int>(f.placed.size()));
+            w.writeShort(static_cast<int>(f.placed.size()));
             for (const ceds::PlacedPiece& p : f.placed) {
-                w.s16(p.piece);
-                w.f32(p.x);
-                w.f32(p.y);
+                w.writeShort(p.piece);
+                w.writeFloat(p.x);
+                w.writeFloat(p.y);
             }
         }
     }
-    return bytes;
+    return w.take();
 }
 
 bool dumpCeds(const std::vector<uint8_t>& bytes, std::string& out) {

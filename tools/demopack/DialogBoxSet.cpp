@@ -19,7 +19,6 @@
 
 using content::FramePair;
 using content::Picture;
-using content::Piece;
 using content::UiSet;
 
 namespace {
@@ -114,27 +113,17 @@ Picture atlas() {
     return p;
 }
 
-int piece(content::ContentPack& pack, int picture, int x, int y, int w, int h) {
-    Piece p;
-    p.picture = picture;
-    p.srcX = x;
-    p.srcY = y;
-    p.width = w;
-    p.height = h;
-    return pack.addPiece(p);
-}
-
 }  // namespace
 
 void addDialogBoxSet(DemoPack& demo) {
     demo.savePng(atlas(), std::to_string(kAtlas) + ".png");
     content::ContentPack& pack = demo.pack;
-    const int box = piece(pack, kAtlas, 0, 0, kBoxW, kBoxH);
-    const int yes = piece(pack, kAtlas, 0, kButtonY, kButtonW, kButtonH);
-    const int no = piece(pack, kAtlas, kButtonW, kButtonY, kButtonW, kButtonH);
-    const int mark = piece(pack, kAtlas, kMarkX, kButtonY, kMarkW, kMarkH);
-    const int skip = piece(pack, kAtlas, kSkipX, kButtonY, kSkipW, kSkipH);
-    const int anchor = piece(pack, kMarker, 0, 0, 8, 8);
+    const int box = pack.addPiece({kAtlas, 0, 0, kBoxW, kBoxH});
+    const int yes = pack.addPiece({kAtlas, 0, kButtonY, kButtonW, kButtonH});
+    const int no = pack.addPiece({kAtlas, kButtonW, kButtonY, kButtonW, kButtonH});
+    const int mark = pack.addPiece({kAtlas, kMarkX, kButtonY, kMarkW, kMarkH});
+    const int skip = pack.addPiece({kAtlas, kSkipX, kButtonY, kSkipW, kSkipH});
+    const int anchor = pack.addPiece({kMarker, 0, 0, 8, 8});
 
     UiSet set;
     set.pictures = {kAtlas};

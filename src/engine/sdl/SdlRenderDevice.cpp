@@ -9,6 +9,7 @@
 
 #include "engine/Log.h"
 #include "engine/sdl/PixelOps.h"
+#include "engine/sdl/SurfaceBitmap.h"
 
 namespace eng {
 
@@ -153,23 +154,7 @@ TextureId SdlRenderDevice::createTexture(const Bitmap& pixels, PixelFormat forma
     }
     SDL_Texture* sdl = uploadRgba(renderer_, data, pixels.width, pixels.height, !software_);
     if (!sdl) return 0;
-
-    TextureId id;
-    if (!freeIds_.empty()) {
-        id = freeIds_.back();
-        freeIds_.pop_back();
-    } else {
-        textures_.emplace_back();
-        id = TextureId(textures_.size());
-    }
-    Texture& tex = textures_[id - 1];
-    tex.sdl = sdl;
-    tex.width = pixels.width;
-    tex.height = pixels.height;
-    tex.target = false;
-    tex.generation = 0;
-    tex.derived.clear();
-    return id;
+    return storeTexture(sdl, pixels.width, pixels.height, false);
 }
 
 TextureId SdlRenderDevice::createTargetTexture(int width, int height) {
@@ -190,7 +175,10 @@ TextureId SdlRenderDevice::createTargetTexture(int width, int height) {
     SDL_RenderClear(renderer_);
     SDL_SetRenderTarget(renderer_, previous);
     applyClip();
+    return storeTexture(sdl, width, height, true);
+}
 
+TextureId SdlRenderDevice::storeTexture(SDL_Texture* sdl, int width, int height, bool target) {
     TextureId id;
     if (!freeIds_.empty()) {
         id = freeIds_.back();
@@ -203,7 +191,7 @@ TextureId SdlRenderDevice::createTargetTexture(int width, int height) {
     tex.sdl = sdl;
     tex.width = width;
     tex.height = height;
-    tex.target = true;
+    tex.target = target;
     tex.generation = 0;
     tex.derived.clear();
     return id;
@@ -233,22 +221,7 @@ bool SdlRenderDevice::decodeImage(const std::vector<uint8_t>& fileBytes, Bitmap&
         SDL_RWclose(rw);
         return false;
     }
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-    if (!loaded) return false;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return false;
-    out.width = rgba->w;
-    out.height = rgba->h;
-    out.rgba.resize(size_t(rgba->w) * size_t(rgba->h) * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(out.rgba.data() + size_t(y) * size_t(rgba->w) * 4,
-                    static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch), size_t(rgba->w) * 4);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return true;
+    return takeSurfaceAsBitmap(IMG_Load_RW(rw, 1), out);
 }
 
 void SdlRenderDevice::beginFrame(const Viewport& viewport) {

@@ -89,6 +89,8 @@ private:
 
     SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window, bool software);
 
+    // Takes an uploaded texture into a free slot (a freed id first).
+    TextureId storeTexture(SDL_Texture* sdl, int width, int height, bool target);
     Texture* find(TextureId id);
     SDL_Texture* textureFor(Texture& tex, Effect effect, float param, bool transposed);
     SDL_Texture* makeDerived(Texture& tex, Effect effect, float param, bool transposed);

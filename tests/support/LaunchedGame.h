@@ -1,0 +1,59 @@
+#pragma once
+// The whole game launched headless on the demo pack through its start-up
+// entry at 1140 x 640, with every save slot empty; after each test the running
+// game is freed and the game shut down.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "canvas/Catdisp.h"
+#include "dialog/Dialog.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "save/RMSMg.h"
+#include "save/SettingsRecord.h"
+#include "shell/StartupEntry.h"
+#include "support/HeadlessEngine.h"
+#include "world/Games.h"
+
+class LaunchedGameTest : public ::testing::Test {
+protected:
+    static constexpr int kW = 1140, kH = 640;
+
+    void SetUp() override {
+        eng::setLogToStderr(false);
+        eng::Director::getInstance()->setFrameSize(kW, kH);
+        gameStartupEntry(kW, kH);
+        ASSERT_NE(disp, nullptr);
+        for (std::string& label : RMSMg::nStrSave) label.clear();
+    }
+    void TearDown() override {
+        if (disp && disp->games) Dialog::getInstance(disp->games)->resetDialog();
+        // The canvas keeps its running game for the whole run and never frees it.
+        if (disp) {
+            delete disp->games;
+            disp->games = nullptr;
+        }
+        gameShutdown();
+        eng::setLogToStderr(true);
+    }
+
+    // Steps display frames until the condition holds; false after 'limit' frames.
+    bool stepUntil(const std::function<bool()>& done, int limit = 1200) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            engine.step(1);
+        }
+        return done();
+    }
+
+    // Marks a save slot as used by a hero of a level.
+    void useSlot(int slot, int hero, int level) {
+        RMSMg::nStrSave[slot] = "Saved";
+        disp->games->slotSummaries[SUMMARY_LEVEL][slot] = static_cast<int16_t>(level);
+        disp->games->slotSummaries[SUMMARY_HERO][slot] = static_cast<int16_t>(hero);
+    }
+
+    HeadlessEngine engine{HeadlessOptions{kW, kH}};
+};
