@@ -29,7 +29,9 @@ protected:
         std::remove(goldenPath(name).c_str());
         std::remove(actualOutputPath(name).c_str());
     }
-    const std::string name = "selftest_scratch";
+    // One scratch golden per test: ctest runs these in parallel processes.
+    const std::string name =
+        std::string("selftest_scratch_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
 
 private:
     std::string saved_;
