@@ -57,8 +57,8 @@ struct XObjSaveRecord {
     // 28 or 3 attributes, 167 or 0 skill records of 7 shorts, at most 10
     // behaviour records of 32 bytes). false for a short or unsound record.
     bool read(SaveFieldReader& in);
-    // Rebuilds a freshly constructed object from the record. Skill records go
-    // to skillRecords/skillCount (the hero's) when given; no records keep them.
+    // Rebuilds a freshly constructed object from the record; the skill
+    // records replace skillRecords/skillCount (the hero's).
     void applyTo(XObj& obj, int16_t**& skillRecords, int& skillCount) const;
     void applyTo(XObj& obj) const;
 };

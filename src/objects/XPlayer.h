@@ -1,7 +1,9 @@
 #pragma once
 // The hero. Minimal for now: the joystick and HUD-command fields the engine
 // layer's touch handlers write, and the two operations they call.
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "objects/XObj.h"
 
@@ -99,4 +101,28 @@ public:
     void drawJieSuanUI(GTW::Graphics* g);
     void drawJieSuanRandom(GTW::Graphics* g, int mode);
     // ---- end objects ----
+
+    // ---- saves: hero members the game slot stores (save engineer) ----
+    // Start values as a new hero has them. guideShort10 is nKeptShortA and the
+    // kept byte is nKeptByteA (the new game sets them to 10 and 0).
+    uint8_t guideFlag11 = 0;
+    int16_t** skillSlots = nullptr;    // quick slots, one short record each (new int16_t[k])
+    int nSkillSlotCount = 0;
+    GTW::Vector* vecCards = nullptr;   // skill cards (new int16_t[k] each)
+    int expRecord[2] = {0, 100};       // experience, experience needed for the next level
+    int nCombineExp = 0;
+    int nCombineExpNext = 50;
+    int16_t nLevelUps = 0;
+    int16_t nKeptShort2 = 0;
+    int16_t levelShorts[4] = {};
+    int16_t nLevelShort = 0;
+    int16_t levelShorts2[4] = {};
+    std::vector<std::array<int8_t, 4>> villagePoints{{{0, 0, 0, 0}}, {{0, 0, 0, 0}}};  // map, column, row, direction
+    uint8_t nVillage = 0;
+    int guideInts[5] = {};
+    struct SaveContainers {
+        XPlayer* owner;
+        ~SaveContainers();
+    } saveContainers{this};
+    // ---- end saves ----
 };

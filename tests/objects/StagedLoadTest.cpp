@@ -110,7 +110,7 @@ TEST_F(SavedSlotLoad, ASavedSlotResumesOnTick51) {
     // A game to save first.
     Games* g = (toMenu(), startLoad(1), ticksOfLoad(), disp->games);
     RMSMg* saves = RMSMg::getInstance(g);
-    if (!saves->saveGame(1)) GTEST_SKIP() << "game slots cannot be written yet";
+    ASSERT_EQ(saves->saveGame(1), 1);
     disp->nCanvasStatus = CANVAS_SELECT_PLAYER;
     disp->nSaveSlot = 0;
     startLoad(2);

@@ -1,0 +1,83 @@
+#pragma once
+// Bounded field reader of the game slots: every read first checks that its
+// bytes lie within the file on disk and the stream's buffer, so a short or
+// damaged slot fails a read instead of yielding made-up zeros.
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "gtw/InputStream.h"
+
+class SaveFieldReader {
+public:
+    SaveFieldReader(GTW::InputStream& in, int fileBytes) : in_(in), fileBytes_(fileBytes) {}
+
+    bool has(long long n) const {
+        return !in_.isFailed() && n >= 0 && in_.getIndex() + n <= fileBytes_ && n <= in_.remaining();
+    }
+    bool byte(uint8_t& v) {
+        if (!has(1)) return false;
+        v = static_cast<uint8_t>(in_.readUByte());
+        return true;
+    }
+    bool signedByte(int8_t& v) {
+        if (!has(1)) return false;
+        v = static_cast<int8_t>(in_.readByte());
+        return true;
+    }
+    bool shortValue(int16_t& v) {
+        if (!has(2)) return false;
+        v = static_cast<int16_t>(in_.readShort());
+        return true;
+    }
+    bool intValue(int32_t& v) {
+        if (!has(4)) return false;
+        v = in_.readInt();
+        return true;
+    }
+    bool raw(void* out, int n) {
+        if (!has(n)) return false;
+        in_.readArray(out, n);
+        return true;
+    }
+    // An array record of shorts: a 16-bit count (0 or less = no array), then the elements.
+    bool shortRecord(std::vector<int16_t>& v) {
+        int16_t count = 0;
+        if (!shortValue(count)) return false;
+        v.clear();
+        if (count <= 0) return true;
+        if (!has(2LL * count)) return false;
+        v.resize(static_cast<size_t>(count));
+        for (int16_t& e : v) e = static_cast<int16_t>(in_.readShort());
+        return true;
+    }
+    // The same with 32-bit elements.
+    bool intRecord(std::vector<int32_t>& v) {
+        int16_t count = 0;
+        if (!shortValue(count)) return false;
+        v.clear();
+        if (count <= 0) return true;
+        if (!has(4LL * count)) return false;
+        v.resize(static_cast<size_t>(count));
+        for (int32_t& e : v) e = in_.readInt();
+        return true;
+    }
+    // A byte block: a signed byte count (never negative here), then the bytes.
+    bool byteBlock(std::vector<int8_t>& v) {
+        int8_t count = 0;
+        if (!signedByte(count) || count < 0 || !has(count)) return false;
+        v.assign(static_cast<size_t>(count), 0);
+        if (count > 0) in_.readArray(v.data(), count);
+        return true;
+    }
+    // A byte block whose count must be exactly n.
+    bool bytes(void* out, int n) {
+        int8_t count = 0;
+        if (!signedByte(count) || count != n) return false;
+        return raw(out, n);
+    }
+
+private:
+    GTW::InputStream& in_;
+    int fileBytes_;
+};
