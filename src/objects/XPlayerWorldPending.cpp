@@ -5,28 +5,16 @@
 #include "objects/XPlayer.h"
 
 #include "canvas/Catdisp.h"
+#include "gtw/ShortRecords.h"
 #include "gtw/Vector.h"
 #include "world/Games.h"
 
-namespace {
-
-void freeRecords(int16_t**& records, int& count) {
-    if (records) {
-        for (int i = 0; i < count; ++i) delete[] records[i];
-        delete[] records;
-    }
-    records = nullptr;
-    count = 0;
-}
-
-}  // namespace
-
 XPlayer::WorldContainers::~WorldContainers() {
     XPlayer* p = owner;
-    freeRecords(p->goodsSlots, p->nGoodsSlotCount);
-    freeRecords(p->petPieceSlots, p->nPetPieceSlotCount);
-    freeRecords(p->combineSlots, p->nCombineSlotCount);
-    freeRecords(p->skills, p->nSkillCount);
+    GTW::freeShortRecords(p->goodsSlots, p->nGoodsSlotCount);
+    GTW::freeShortRecords(p->petPieceSlots, p->nPetPieceSlotCount);
+    GTW::freeShortRecords(p->combineSlots, p->nCombineSlotCount);
+    GTW::freeShortRecords(p->skills, p->nSkillCount);
     if (p->vecBag) {
         for (int i = 0; i < p->vecBag->size(); ++i) delete[] static_cast<int16_t*>(p->vecBag->elementAt(i));
         delete p->vecBag;

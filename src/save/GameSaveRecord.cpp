@@ -7,6 +7,7 @@
 #include "gtw/InputStream.h"
 #include "gtw/Memory.h"
 #include "gtw/OutputStream.h"
+#include "gtw/ShortRecords.h"
 #include "gtw/Vector.h"
 #include "objects/XPet.h"
 #include "objects/XPlayer.h"
@@ -53,18 +54,9 @@ int16_t* newShorts(const Shorts& v, int atLeast = 0) {
     return a;
 }
 
-void freeRecords(int16_t**& records, int& count) {
-    if (records) {
-        for (int i = 0; i < count; ++i) delete[] records[i];
-        delete[] records;
-    }
-    records = nullptr;
-    count = 0;
-}
-
 // A new record array of 'length' entries: the stored ones first, then zeroed records of 'width'.
 void takeRecords(int16_t**& records, int& count, const std::vector<Shorts>& stored, int length, int width) {
-    freeRecords(records, count);
+    GTW::freeShortRecords(records, count);
     if (length <= 0) return;
     records = new int16_t*[static_cast<size_t>(length)];
     for (int i = 0; i < length; ++i)
@@ -563,6 +555,6 @@ void GameSaveRecord::apply(Catdisp& c, Games& g, int slot) const {
 }
 
 XPlayer::SaveContainers::~SaveContainers() {
-    freeRecords(owner->skillSlots, owner->nSkillSlotCount);
+    GTW::freeShortRecords(owner->skillSlots, owner->nSkillSlotCount);
     freeList(owner->vecCards);
 }

@@ -1,9 +1,11 @@
 #pragma once
-// Bounded field reader of the game slots: every read first checks that its
-// bytes lie within the file on disk and the stream's buffer, so a short or
-// damaged slot fails a read instead of yielding made-up zeros.
+// Bounded field reader of the save files (settings and game slots): every read
+// first checks that its bytes lie within the file on disk and the stream's
+// buffer, so a short or damaged file fails a read instead of yielding made-up zeros.
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "gtw/InputStream.h"
@@ -14,6 +16,11 @@ public:
 
     bool has(long long n) const {
         return !in_.isFailed() && n >= 0 && in_.getIndex() + n <= fileBytes_ && n <= in_.remaining();
+    }
+    bool boolean(bool& v) {
+        if (!has(1)) return false;
+        v = in_.readBoolean();
+        return true;
     }
     bool byte(uint8_t& v) {
         if (!has(1)) return false;
@@ -38,6 +45,23 @@ public:
     bool raw(void* out, int n) {
         if (!has(n)) return false;
         in_.readArray(out, n);
+        return true;
+    }
+    // A text: a 16-bit byte count, then that many bytes of UTF-8.
+    bool text(std::string& v) {
+        if (!has(2)) return false;
+        int n = (in_.getData()[in_.getIndex()] << 8) | in_.getData()[in_.getIndex() + 1];
+        if (!has(2 + n)) return false;
+        std::unique_ptr<char[]> bytes(in_.readUTF());
+        v = bytes ? std::string(bytes.get(), n) : std::string();
+        return !in_.isFailed();
+    }
+    // A counted array of shorts whose count must equal n.
+    bool shorts(int16_t* out, int n) {
+        if (!has(2)) return false;
+        int count = in_.readShort();
+        if (count != n || !has(2LL * n)) return false;
+        for (int i = 0; i < n; ++i) out[i] = static_cast<int16_t>(in_.readShort());
         return true;
     }
     // An array record of shorts: a 16-bit count (0 or less = no array), then the elements.

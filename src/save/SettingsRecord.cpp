@@ -8,6 +8,7 @@
 #include "gtw/InputStream.h"
 #include "gtw/Memory.h"
 #include "gtw/OutputStream.h"
+#include "save/SaveFieldReader.h"
 #include "world/Games.h"
 
 static_assert(sizeof(Catdisp::stageCounters) == SettingsRecord::kStageCounters * 4, "raw block of 800 bytes");
@@ -17,70 +18,6 @@ static_assert(sizeof(Catdisp::dailyTaskCounters) == SettingsRecord::kDailyCounte
 static_assert(sizeof(Catdisp::dailyRecords) == SettingsRecord::kDailyRecordBytes, "raw block of 224 bytes");
 
 namespace {
-
-// Reads the fields of the record one by one and stops at the first that is
-// not sound. Every read first checks that its bytes lie within the file.
-class FieldReader {
-public:
-    FieldReader(GTW::InputStream& in, int fileBytes) : in_(in), fileBytes_(fileBytes) {}
-
-    bool has(long long n) const {
-        return !in_.isFailed() && n >= 0 && in_.getIndex() + n <= fileBytes_ && n <= in_.remaining();
-    }
-    bool boolean(bool& v) {
-        if (!has(1)) return false;
-        v = in_.readBoolean();
-        return true;
-    }
-    bool byte(uint8_t& v) {
-        if (!has(1)) return false;
-        v = static_cast<uint8_t>(in_.readUByte());
-        return true;
-    }
-    bool shortValue(int16_t& v) {
-        if (!has(2)) return false;
-        v = static_cast<int16_t>(in_.readShort());
-        return true;
-    }
-    bool intValue(int32_t& v) {
-        if (!has(4)) return false;
-        v = in_.readInt();
-        return true;
-    }
-    bool text(std::string& v) {
-        if (!has(2)) return false;
-        int n = (in_.getData()[in_.getIndex()] << 8) | in_.getData()[in_.getIndex() + 1];
-        if (!has(2 + n)) return false;
-        std::unique_ptr<char[]> bytes(in_.readUTF());
-        v = bytes ? std::string(bytes.get(), n) : std::string();
-        return !in_.isFailed();
-    }
-    // A signed byte count that must equal n, then n bytes.
-    bool bytes(int8_t* out, int n) {
-        if (!has(1)) return false;
-        int count = in_.readByte();
-        if (count != n || !has(n)) return false;
-        in_.readArray(out, n);
-        return true;
-    }
-    // A counted array of shorts whose count must equal n.
-    bool shorts(int16_t* out, int n) {
-        if (!has(2)) return false;
-        int count = in_.readShort();
-        if (count != n || !has(2LL * n)) return false;
-        for (int i = 0; i < n; ++i) out[i] = static_cast<int16_t>(in_.readShort());
-        return true;
-    }
-    bool raw(void* out, int n) {
-        if (!has(n)) return false;
-        in_.readArray(out, n);
-        return true;
-    }
-
-private:
-    GTW::InputStream& in_;
-    int fileBytes_;
-};
 
 // Copies n bytes into a canvas byte array, remaking it when it is missing or
 // of another size.
@@ -160,7 +97,8 @@ void SettingsRecord::write(GTW::OutputStream& out) const {
 }
 
 int SettingsRecord::read(GTW::InputStream& in, int fileBytes) {
-    FieldReader r(in, fileBytes);
+    // Fields are read one by one; reading stops at the first that is not sound.
+    SaveFieldReader r(in, fileBytes);
     int8_t optionBytes[kOptionLevels] = {};
     // One entry per field, in file order; reading stops at the first failure.
     const auto step = [&](int field) -> bool {

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "gtw/Memory.h"
 #include "gtw/Random.h"
+#include "gtw/ShortRecords.h"
 #include "gtw/Vector.h"
 #include "objects/XPet.h"
 #include "objects/XPlayer.h"
@@ -39,22 +40,6 @@ std::vector<std::string> splitLines(const char* text, int maxLines) {
         start = end + 1;
     }
     return lines;
-}
-
-int16_t** newRecords(int count, int width) {
-    if (count <= 0) return nullptr;
-    int16_t** records = new int16_t*[static_cast<size_t>(count)];
-    for (int i = 0; i < count; ++i) records[i] = new int16_t[static_cast<size_t>(width)]();
-    return records;
-}
-
-void freeRecords(int16_t**& records, int& count) {
-    if (records) {
-        for (int i = 0; i < count; ++i) delete[] records[i];
-        delete[] records;
-    }
-    records = nullptr;
-    count = 0;
 }
 
 }  // namespace
@@ -226,21 +211,21 @@ int Games::newGame() {
     const int cardRows = c ? Catdisp::dataSetRows(c->vecCard) : 0;
     const int recipeRows = c ? Catdisp::dataSetRows(c->vecCombine) : 0;
     const int skillRows = c ? Catdisp::dataSetRows(c->vecSkill) : 0;
-    freeRecords(player->petPieceSlots, player->nPetPieceSlotCount);
-    player->petPieceSlots = newRecords(petRows, 5);
+    GTW::freeShortRecords(player->petPieceSlots, player->nPetPieceSlotCount);
+    player->petPieceSlots = GTW::newShortRecords(petRows, 5);
     player->nPetPieceSlotCount = petRows > 0 ? petRows : 0;
-    freeRecords(player->goodsSlots, player->nGoodsSlotCount);
-    player->goodsSlots = newRecords(specialRows + goodsRows, 5);
+    GTW::freeShortRecords(player->goodsSlots, player->nGoodsSlotCount);
+    player->goodsSlots = GTW::newShortRecords(specialRows + goodsRows, 5);
     player->nGoodsSlotCount = specialRows + goodsRows > 0 ? specialRows + goodsRows : 0;
     player->nSpecialItemCount = static_cast<int16_t>(specialRows);
     player->nEquipCount = static_cast<int16_t>(equipRows);
     player->nCardCount = static_cast<int16_t>(cardRows);
-    freeRecords(player->combineSlots, player->nCombineSlotCount);
-    player->combineSlots = newRecords(recipeRows, 7);
+    GTW::freeShortRecords(player->combineSlots, player->nCombineSlotCount);
+    player->combineSlots = GTW::newShortRecords(recipeRows, 7);
     player->nCombineSlotCount = recipeRows > 0 ? recipeRows : 0;
     if (!player->skills) {
         const int n = skillRows > kSkillRecordCount ? skillRows : kSkillRecordCount;
-        player->skills = newRecords(n, 7);
+        player->skills = GTW::newShortRecords(n, 7);
         player->nSkillCount = n;
     }
     if (!player->vecBag) player->vecBag = new GTW::Vector();
