@@ -333,8 +333,11 @@ bool GameSaveRecord::readBody(SaveFieldReader& r) {
         t.required = b[3];
         t.current = b[4];
     }
-    if (!hero.read(r)) return fail("the hero's record");
-    if (!pet.read(r)) return fail("the pet's record");
+    // The hero and the pet are full objects; the hero has all its skill records.
+    if (!hero.read(r) || !hero.hasFullPart() ||
+        hero.skills.size() != static_cast<size_t>(XObjSaveRecord::kHeroSkillRecords))
+        return fail("the hero's record");
+    if (!pet.read(r) || !pet.hasFullPart()) return fail("the pet's record");
     if (!r.byte(isDrawFlag) || !r.byte(guideFlag11)) return fail("rows 8-9");
     if (!readRecords(r, skillSlots, false, 0)) return fail("the skill slots");
     if (!readRecords(r, equipSlots, false, kEquipShorts) || equipSlots.size() != kEquipSlots)

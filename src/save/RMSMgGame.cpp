@@ -33,15 +33,16 @@ int RMSMg::saveGame(int slot) {
     // The record is large (the profile blocks): keep it off the stack.
     std::unique_ptr<GameSaveRecord> record(new GameSaveRecord(GameSaveRecord::capture(*canvas, *game)));
     record->write(out);
+    if (!out.closeoutputStream()) {
+        // The summaries keep describing the slot that is still on disk.
+        eng::log("saveGame: %s not written; the old slot stays", name.c_str());
+        return 0;
+    }
     // The summaries reach "gameSet" with the next saveSetting.
     const int s = slot - 1;
     game->slotSummaries[SUMMARY_LEVEL][s] = static_cast<int16_t>(game->player->heroLevel());
     game->slotSummaries[SUMMARY_MAP][s] = game->nCurMap;
     game->slotSummaries[SUMMARY_HERO][s] = static_cast<int16_t>(game->nHeroIndex);
-    if (!out.closeoutputStream()) {
-        eng::log("saveGame: %s not written; the old slot stays", name.c_str());
-        return 0;
-    }
     return 1;
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "gtw/OutputStream.h"
 #include "gtw/SaveFiles.h"
 #include "gtw/Vector.h"
+#include "objects/XObj.h"
 #include "objects/XPet.h"
 #include "objects/XPlayer.h"
 #include "save/GameSaveRecord.h"
@@ -258,6 +260,32 @@ TEST_F(GameSlots, ASavedGameLoadsBackWhole) {
     EXPECT_EQ(game->nTransportRow, 17);
 }
 
+TEST_F(GameSlots, TheSlotsOwnHeroIndexAndLevelWinOverTheSummaries) {
+    markGame();
+    ASSERT_EQ(saves->saveGame(1), 1);
+    // Summaries left stale, as by a crash between the slot and the settings write.
+    game->slotSummaries[SUMMARY_HERO][0] = 0;
+    game->slotSummaries[SUMMARY_MAP][0] = 5;
+    game->slotSummaries[SUMMARY_LEVEL][0] = 3;
+    ASSERT_EQ(saves->loadGame(1), 1);
+    EXPECT_EQ(game->nHeroIndex, 1);
+    EXPECT_EQ(game->player->heroLevel(), 12);
+
+    // Values the slot does not hold soundly come from the summaries.
+    GameSaveRecord odd = GameSaveRecord::capture(*canvas, *game);
+    odd.nHeroIndex = 9;
+    odd.hero.attrs[27] = 0;
+    {
+        GTW::OutputStream out;
+        out.openoutputStream("gameSave1");
+        odd.write(out);
+        ASSERT_EQ(out.closeoutputStream(), 1);
+    }
+    ASSERT_EQ(saves->loadGame(1), 1);
+    EXPECT_EQ(game->nHeroIndex, 0);
+    EXPECT_EQ(game->player->heroLevel(), 3);
+}
+
 TEST_F(GameSlots, AnEmptyBagAndShortGoodsLoad) {
     XPlayer* p = game->player;
     const int goods = p->nGoodsSlotCount;
@@ -365,6 +393,34 @@ TEST_F(GameSlots, ADamagedSlotAnswers0AndKeepsTheRunningGame) {
     EXPECT_EQ(game->player, hero);
 }
 
+TEST_F(GameSlots, AHeroOrPetRecordOfTheWrongShapeIsRefused) {
+    markGame();
+    XObj light;
+    light.init(false);
+    const XObjSaveRecord lightRecord = XObjSaveRecord::capture(light, nullptr, 0);
+    const GameSaveRecord sound = GameSaveRecord::capture(*canvas, *game);
+    const std::vector<std::pair<const char*, std::function<void(GameSaveRecord&)>>> cases = {
+        {"a light hero", [&](GameSaveRecord& r) { r.hero = lightRecord; }},
+        {"a hero without skill records", [](GameSaveRecord& r) { r.hero.skills.clear(); }},
+        {"a light pet", [&](GameSaveRecord& r) { r.pet = lightRecord; }},
+    };
+    XPlayer* hero = game->player;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        GameSaveRecord bad = sound;
+        c.second(bad);
+        {
+            GTW::OutputStream out;
+            out.openoutputStream("gameSave1");
+            bad.write(out);
+            ASSERT_EQ(out.closeoutputStream(), 1);
+        }
+        EXPECT_EQ(saves->loadGame(1), 0);
+        EXPECT_EQ(game->player, hero);
+        EXPECT_EQ(hero->nSouls, 123456);
+    }
+}
+
 TEST_F(GameSlots, AFailedSaveLeavesTheOldSlotWhole) {
     markGame();
     ASSERT_EQ(saves->saveGame(1), 1);
@@ -372,8 +428,12 @@ TEST_F(GameSlots, AFailedSaveLeavesTheOldSlotWhole) {
     // The temporary file cannot be made: the save fails.
     std::filesystem::create_directory(slotPath(1) + ".tmp");
     game->player->nSouls = 1;
+    game->player->attrs[27] = 30;
+    game->nHeroIndex = 0;
     EXPECT_EQ(saves->saveGame(1), 0);
     EXPECT_EQ(slotBytes(1), before);
+    EXPECT_EQ(game->slotSummaries[SUMMARY_LEVEL][0], 12) << "the summaries still describe the slot on disk";
+    EXPECT_EQ(game->slotSummaries[SUMMARY_HERO][0], 1);
     EXPECT_EQ(saves->loadGame(1), 1);
     EXPECT_EQ(game->player->nSouls, 123456);
 }
