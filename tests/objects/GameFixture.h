@@ -1,55 +1,17 @@
 #pragma once
 // The whole game started headless on the demo pack, as the front-end tests
 // start it, with helpers to reach the menu and to start each kind of load.
-#include <gtest/gtest.h>
-
-#include <functional>
-
-#include "canvas/Catdisp.h"
-#include "dialog/Dialog.h"
-#include "engine/Director.h"
-#include "engine/Log.h"
-#include "save/RMSMg.h"
+#include "engine/Node.h"
 #include "screens/UI_Huodong.h"
 #include "screens/UI_SelectStage.h"
 #include "screens/UI_StageClear.h"
 #include "screens/UI_Task.h"
 #include "screens/UI_WareHouse.h"
-#include "engine/Node.h"
 #include "shell/SceneLayer.h"
-#include "shell/StartupEntry.h"
-#include "support/HeadlessEngine.h"
-#include "world/Games.h"
+#include "support/LaunchedGame.h"
 
-class GameFixture : public ::testing::Test {
+class GameFixture : public LaunchedGameTest {
 protected:
-    static constexpr int kW = 1140, kH = 640;
-
-    void SetUp() override {
-        eng::setLogToStderr(false);
-        eng::Director::getInstance()->setFrameSize(kW, kH);
-        gameStartupEntry(kW, kH);
-        ASSERT_NE(disp, nullptr);
-        for (std::string& label : RMSMg::nStrSave) label.clear();
-    }
-    void TearDown() override {
-        if (disp && disp->games) Dialog::getInstance(disp->games)->resetDialog();
-        if (disp) {
-            delete disp->games;
-            disp->games = nullptr;
-        }
-        gameShutdown();
-        eng::setLogToStderr(true);
-    }
-
-    bool stepUntil(const std::function<bool()>& done, int limit = 1200) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            engine.step(1);
-        }
-        return done();
-    }
-
     // Past the logo, straight into the menu.
     void toMenu() {
         engine.step(4);
@@ -92,5 +54,4 @@ protected:
         return disp->games;
     }
 
-    HeadlessEngine engine{HeadlessOptions{kW, kH}};
 };

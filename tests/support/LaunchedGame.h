@@ -30,7 +30,7 @@ protected:
     }
     void TearDown() override {
         if (disp && disp->games) Dialog::getInstance(disp->games)->resetDialog();
-        // The canvas keeps its running game for the whole run and never frees it.
+        // Each test starts a fresh running game.
         if (disp) {
             delete disp->games;
             disp->games = nullptr;
