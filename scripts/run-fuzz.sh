@@ -17,7 +17,20 @@ seed_for() {
     fuzz_ui_set) echo "$PACK/resUI.bin" ;;
     fuzz_blob_file) echo "$PACK/resFiles.bin" ;;
     fuzz_map_reader) ls "$PACK"/resmap*.bin 2>/dev/null | head -1 ;;
+    fuzz_ceds_file) ls "$PACK"/*.cedS 2>/dev/null | head -1 ;;
+    fuzz_particle_config) ls "$PACK"/*.plist 2>/dev/null | head -1 ;;
+    fuzz_scene_file) echo "$PACK/res/mwlogo.ccbi" ;;
+    # The save-record targets write their own seed with the game's writers
+    # into an empty corpus folder.
     *) echo "" ;;
+  esac
+}
+
+# A whole game slot is larger than the other inputs.
+max_len_for() {
+  case "$1" in
+    fuzz_game_save_record) echo 16384 ;;
+    *) echo 8192 ;;
   esac
 }
 
@@ -29,7 +42,7 @@ for target in "$BUILD"/fuzz/fuzz_*; do
   seed=$(seed_for "$name")
   if [ -n "$seed" ] && [ -f "$seed" ]; then cp "$seed" "$corpus/"; fi
   echo "== $name ($RUNS inputs)"
-  if ! "$target" -runs="$RUNS" -seed=1 -max_len=8192 "$corpus" >"$corpus.log" 2>&1; then
+  if ! "$target" -runs="$RUNS" -seed=1 -max_len="$(max_len_for "$name")" "$corpus" >"$corpus.log" 2>&1; then
     tail -40 "$corpus.log"
     echo "FAILED: $name"
     status=1

@@ -1,0 +1,92 @@
+// libFuzzer target: a game slot record read whole from arbitrary bytes (the
+// hero's and the pet's object records inside it). On its first run (an empty
+// corpus folder) it writes a sound slot with the game's own writer as the seed.
+#include <dirent.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/Log.h"
+#include "gtw/InputStream.h"
+#include "gtw/OutputStream.h"
+#include "save/GameSaveRecord.h"
+
+namespace {
+
+XObjSaveRecord fullObject(int skills) {
+    XObjSaveRecord r;
+    r.isFull = true;
+    r.stats.assign(6, 100);
+    r.attrs.assign(28, 3);
+    r.state.assign(111, 1);
+    r.bodyBox = {0, 0, 8, 8};
+    r.bonuses.assign(15, 0);
+    r.skills.assign(static_cast<size_t>(skills), XObjSaveRecord::SkillRecord{1, 2, 3, 4, 5, 6, 7});
+    return r;
+}
+
+// A slot the reader takes whole (a record of this size is too big for the stack).
+std::unique_ptr<GameSaveRecord> soundSlot() {
+    auto r = std::make_unique<GameSaveRecord>();
+    r->statusWords.assign(3, 0);
+    r->mapStates = {{1, 2, 3}, {}};
+    r->tasks.assign(2, TaskRecord());
+    r->hero = fullObject(XObjSaveRecord::kHeroSkillRecords);
+    r->pet = fullObject(0);
+    r->skillSlots.assign(2, GameSaveRecord::Shorts{1, 2});
+    r->equipSlots.assign(GameSaveRecord::kEquipSlots, GameSaveRecord::Shorts(GameSaveRecord::kEquipShorts, 0));
+    r->bag.assign(1, GameSaveRecord::Shorts(GameSaveRecord::kEquipShorts, 1));
+    r->goodsSlots.assign(1, GameSaveRecord::Shorts(GameSaveRecord::kGoodsShorts, 1));
+    r->petGoods.assign(1, GameSaveRecord::Shorts(GameSaveRecord::kPetGoodsShorts, 1));
+    r->combines.assign(1, GameSaveRecord::Shorts(GameSaveRecord::kCombineShorts, 1));
+    r->expRecord.assign(2, 0);
+    r->levelShorts.assign(4, 1);
+    r->levelShorts2.assign(4, 1);
+    r->villagePoints.assign(1, {1, 2, 3, 4});
+    return r;
+}
+
+bool holdsAFile(const char* dir) {
+    DIR* d = opendir(dir);
+    if (!d) return true;  // not a folder: nothing to seed
+    bool any = false;
+    while (dirent* e = readdir(d)) any = any || e->d_name[0] != '.';
+    closedir(d);
+    return any;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    for (int i = 1; i < *argc; ++i) {
+        const char* arg = (*argv)[i];
+        if (arg[0] == '-' || holdsAFile(arg)) continue;
+        GTW::OutputStream out;
+        out.openoutputStream("fuzz-seed");
+        soundSlot()->write(out);
+        // The writer and the reader must agree on the seed, or the run means little.
+        GTW::InputStream in;
+        in.openFromBuffer(out.getData(), out.getIndex());
+        if (!std::make_unique<GameSaveRecord>()->read(in, out.getIndex()) || in.remaining() != 0) __builtin_trap();
+        in.closeinputStream();
+        if (FILE* f = std::fopen((std::string(arg) + "/gameSave1").c_str(), "wb")) {
+            std::fwrite(out.getData(), 1, static_cast<size_t>(out.getIndex()), f);
+            std::fclose(f);
+        }
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static bool quiet = (eng::setLogToStderr(false), true);
+    (void)quiet;
+    GTW::InputStream in;
+    if (!in.openFromBuffer(data, static_cast<int>(size))) return 0;
+    auto record = std::make_unique<GameSaveRecord>();
+    (void)record->read(in, static_cast<int>(size));
+    in.closeinputStream();
+    return 0;
+}
