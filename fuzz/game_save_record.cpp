@@ -1,14 +1,13 @@
 // libFuzzer target: a game slot record read whole from arbitrary bytes (the
 // hero's and the pet's object records inside it). On its first run (an empty
 // corpus folder) it writes a sound slot with the game's own writer as the seed.
-#include <dirent.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "SeedCorpus.h"
 #include "engine/Log.h"
 #include "gtw/InputStream.h"
 #include "gtw/OutputStream.h"
@@ -49,34 +48,12 @@ std::unique_ptr<GameSaveRecord> soundSlot() {
     return r;
 }
 
-bool holdsAFile(const char* dir) {
-    DIR* d = opendir(dir);
-    if (!d) return true;  // not a folder: nothing to seed
-    bool any = false;
-    while (dirent* e = readdir(d)) any = any || e->d_name[0] != '.';
-    closedir(d);
-    return any;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    for (int i = 1; i < *argc; ++i) {
-        const char* arg = (*argv)[i];
-        if (arg[0] == '-' || holdsAFile(arg)) continue;
-        GTW::OutputStream out;
-        out.openoutputStream("fuzz-seed");
-        soundSlot()->write(out);
-        // The writer and the reader must agree on the seed, or the run means little.
-        GTW::InputStream in;
-        in.openFromBuffer(out.getData(), out.getIndex());
-        if (!std::make_unique<GameSaveRecord>()->read(in, out.getIndex()) || in.remaining() != 0) __builtin_trap();
-        in.closeinputStream();
-        if (FILE* f = std::fopen((std::string(arg) + "/gameSave1").c_str(), "wb")) {
-            std::fwrite(out.getData(), 1, static_cast<size_t>(out.getIndex()), f);
-            std::fclose(f);
-        }
-    }
+    fuzzseed::seedEmptyFolders(
+        *argc, *argv, "gameSave1", [](GTW::OutputStream& out) { soundSlot()->write(out); },
+        [](GTW::InputStream& in, int bytes) { return std::make_unique<GameSaveRecord>()->read(in, bytes); });
     return 0;
 }
 

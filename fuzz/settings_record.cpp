@@ -3,51 +3,27 @@
 // a file on disk that claims to be shorter than the buffer. On its first run
 // (an empty corpus folder) it writes a whole record with the game's own
 // writer as the seed.
-#include <dirent.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "SeedCorpus.h"
 #include "engine/Log.h"
 #include "gtw/InputStream.h"
 #include "gtw/OutputStream.h"
 #include "save/SettingsRecord.h"
 
-namespace {
-
-bool holdsAFile(const char* dir) {
-    DIR* d = opendir(dir);
-    if (!d) return true;  // not a folder: nothing to seed
-    bool any = false;
-    while (dirent* e = readdir(d)) any = any || e->d_name[0] != '.';
-    closedir(d);
-    return any;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    for (int i = 1; i < *argc; ++i) {
-        const char* arg = (*argv)[i];
-        if (arg[0] == '-' || holdsAFile(arg)) continue;
-        SettingsRecord record;
-        record.labels[0] = "Lv 12";
-        record.labels[1] = "Lv 3";
-        GTW::OutputStream out;
-        out.openoutputStream("fuzz-seed");
-        record.write(out);
-        // The writer and the reader must agree on the seed, or the run means little.
-        GTW::InputStream in;
-        in.openFromBuffer(out.getData(), out.getIndex());
-        if (SettingsRecord().read(in, out.getIndex()) != SettingsRecord::F_COUNT || in.remaining() != 0) __builtin_trap();
-        in.closeinputStream();
-        if (FILE* f = std::fopen((std::string(arg) + "/gameSet").c_str(), "wb")) {
-            std::fwrite(out.getData(), 1, static_cast<size_t>(out.getIndex()), f);
-            std::fclose(f);
-        }
-    }
+    fuzzseed::seedEmptyFolders(
+        *argc, *argv, "gameSet",
+        [](GTW::OutputStream& out) {
+            SettingsRecord record;
+            record.labels[0] = "Lv 12";
+            record.labels[1] = "Lv 3";
+            record.write(out);
+        },
+        [](GTW::InputStream& in, int bytes) { return SettingsRecord().read(in, bytes) == SettingsRecord::F_COUNT; });
     return 0;
 }
 

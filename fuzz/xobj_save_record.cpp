@@ -2,13 +2,12 @@
 // reader must refuse any count the object arrays cannot take and never read
 // outside the buffer. On its first run (an empty corpus folder) it writes a
 // sound full record with the game's own writer as the seed.
-#include <dirent.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "SeedCorpus.h"
 #include "engine/Log.h"
 #include "gtw/InputStream.h"
 #include "gtw/OutputStream.h"
@@ -32,35 +31,15 @@ XObjSaveRecord soundFullRecord() {
     return r;
 }
 
-bool holdsAFile(const char* dir) {
-    DIR* d = opendir(dir);
-    if (!d) return true;  // not a folder: nothing to seed
-    bool any = false;
-    while (dirent* e = readdir(d)) any = any || e->d_name[0] != '.';
-    closedir(d);
-    return any;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    for (int i = 1; i < *argc; ++i) {
-        const char* arg = (*argv)[i];
-        if (arg[0] == '-' || holdsAFile(arg)) continue;
-        GTW::OutputStream out;
-        out.openoutputStream("fuzz-seed");
-        soundFullRecord().write(out);
-        // The writer and the reader must agree on the seed, or the run means little.
-        GTW::InputStream in;
-        in.openFromBuffer(out.getData(), out.getIndex());
-        SaveFieldReader reader(in, out.getIndex());
-        if (!XObjSaveRecord().read(reader) || in.remaining() != 0) __builtin_trap();
-        in.closeinputStream();
-        if (FILE* f = std::fopen((std::string(arg) + "/full-object").c_str(), "wb")) {
-            std::fwrite(out.getData(), 1, static_cast<size_t>(out.getIndex()), f);
-            std::fclose(f);
-        }
-    }
+    fuzzseed::seedEmptyFolders(
+        *argc, *argv, "full-object", [](GTW::OutputStream& out) { soundFullRecord().write(out); },
+        [](GTW::InputStream& in, int bytes) {
+            SaveFieldReader reader(in, bytes);
+            return XObjSaveRecord().read(reader);
+        });
     return 0;
 }
 
