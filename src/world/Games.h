@@ -351,6 +351,8 @@ public:
 
     // ---- objects: camera, game drawing and stage spawning ----
     int setCenter(int x, int y, bool isCell, bool force);
+    // The visible cell range of the map view for camera offsets (cx, cy).
+    void updateVisibleCells(int cx, int cy);
     void setLockCenter();
     int drawPromptWord(GTW::Graphics* g);
     int drawMapName(GTW::Graphics* g);

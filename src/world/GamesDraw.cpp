@@ -194,20 +194,24 @@ int Games::setCenter(int x, int y, bool isCell, bool force) {
     if (cx == mapView.offsetX && cy == mapView.offsetY && !force) return 0;
     mapView.offsetX = static_cast<int16_t>(cx);
     mapView.offsetY = static_cast<int16_t>(cy);
-    const int layout = mapHeader[MH_LAYOUT];
-    if (layout > 1) {
+    updateVisibleCells(cx, cy);
+    nRedrawFlags |= 1;
+    return 1;
+}
+
+void Games::updateVisibleCells(int cx, int cy) {
+    if (mapHeader[MH_LAYOUT] > 1) {
         mapView.firstCol = mapView.firstRow = 0;
         mapView.colBound = mapView.cols;
         mapView.rowBound = mapView.rows;
-    } else {
-        const int tw = std::max<int>(mapHeader[MH_TILE_W], 1), th = std::max<int>(mapHeader[MH_TILE_H], 1);
-        mapView.firstCol = static_cast<int16_t>(std::max(0, (vx - cx) / tw));
-        mapView.colBound = static_cast<int16_t>(std::min<int>((viewRect[2] + tw - cx - 1) / tw, mapView.cols));
-        mapView.firstRow = static_cast<int16_t>(std::max(0, (vy - cy) / th));
-        mapView.rowBound = static_cast<int16_t>(std::min<int>((vh + th - cy - 1) / th, mapView.rows));
+        return;
     }
-    nRedrawFlags |= 1;
-    return 1;
+    const int vx = viewRect[0], vy = viewRect[1], vw = viewRect[2], vh = viewRect[3];
+    const int tw = std::max<int>(mapHeader[MH_TILE_W], 1), th = std::max<int>(mapHeader[MH_TILE_H], 1);
+    mapView.firstCol = static_cast<int16_t>(std::max(0, (vx - cx) / tw));
+    mapView.colBound = static_cast<int16_t>(std::min<int>((vw + tw - cx - 1) / tw, mapView.cols));
+    mapView.firstRow = static_cast<int16_t>(std::max(0, (vy - cy) / th));
+    mapView.rowBound = static_cast<int16_t>(std::min<int>((vh + th - cy - 1) / th, mapView.rows));
 }
 
 int Games::insert(XObj* obj) {

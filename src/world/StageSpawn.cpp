@@ -160,18 +160,7 @@ void Games::setLockCenter() {
     cy = std::max<int>(cy, vh - mapView.mapHeight);
     mapView.offsetY = static_cast<int16_t>(cy);
     // The visible cells follow the camera as in setCenter.
-    const int layout = mapHeader[MH_LAYOUT];
-    if (layout > 1) {
-        mapView.firstCol = mapView.firstRow = 0;
-        mapView.colBound = mapView.cols;
-        mapView.rowBound = mapView.rows;
-    } else {
-        const int tw = std::max<int>(mapHeader[MH_TILE_W], 1), th = std::max<int>(mapHeader[MH_TILE_H], 1);
-        mapView.firstCol = static_cast<int16_t>(std::max(0, (viewRect[0] - cx) / tw));
-        mapView.colBound = static_cast<int16_t>(std::min<int>((viewRect[2] + tw - cx - 1) / tw, mapView.cols));
-        mapView.firstRow = static_cast<int16_t>(std::max(0, (vy - cy) / th));
-        mapView.rowBound = static_cast<int16_t>(std::min<int>((vh + th - cy - 1) / th, mapView.rows));
-    }
+    updateVisibleCells(cx, cy);
 }
 
 void Games::getNextStageLevel() {
