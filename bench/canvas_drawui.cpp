@@ -10,7 +10,7 @@
 #include "canvas/Catdisp.h"
 #include "content/ContentPack.h"
 #include "content/PictureWriter.h"
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
@@ -63,7 +63,7 @@ void BM_DrawUI40Pieces(benchmark::State& state) {
     host::EngineConfig config;
     config.assetsDir = dir;
     host::EngineSetup setup(config);
-    eng::Director::getInstance()->setDesignResolutionSize(1140, 640);
+    eng::Display::getInstance()->setDesignResolution(1140, 640);
     GTW::Graphics::getInstanceGraphics();
     eng::Layer* layer = eng::Layer::create();
     layer->retain();

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/Label.h"
-#include "engine/LayerColor.h"
+#include "engine/ColorLayer.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -53,7 +53,7 @@ public:
                     break;
                 }
                 default: {
-                    eng::LayerColor* r = eng::LayerColor::createPooled();
+                    eng::ColorLayer* r = eng::ColorLayer::createPooled();
                     r->setColor({uint8_t(i), 80, 160});
                     r->setOpacity(160);
                     r->setContentSize({24, 8});
@@ -78,8 +78,8 @@ void BM_PerFrameLayerChurn(benchmark::State& state) {
     config.width = 1280;
     config.height = 720;
     host::EngineSetup setup(config);
-    eng::Director* director = eng::Director::getInstance();
-    director->setDesignResolutionSize(1140, 640);
+    eng::Display* director = eng::Display::getInstance();
+    director->setDesignResolution(1140, 640);
     eng::Texture* texture = eng::Texture::createWithBitmap(strip(), eng::PixelFormat::RGBA8888);
     eng::Scene* scene = eng::Scene::create();
     for (int k = 0; k < kLayers; ++k) {
@@ -89,13 +89,13 @@ void BM_PerFrameLayerChurn(benchmark::State& state) {
         layer->count = kNodes / kLayers;
         scene->addChild(layer, k);
     }
-    director->runWithScene(scene);
-    for (int i = 0; i < 10; ++i) director->mainLoop(1.0f / 60.0f);  // pools and text cache warm
+    director->show(scene);
+    for (int i = 0; i < 10; ++i) director->frame(1.0f / 60.0f);  // pools and text cache warm
 
     uint64_t allocations = 0, frames = 0;
     for (auto _ : state) {
         const uint64_t before = GTW::allocationCount();
-        director->mainLoop(1.0f / 60.0f);
+        director->frame(1.0f / 60.0f);
         allocations += GTW::allocationCount() - before;
         ++frames;
     }

@@ -9,9 +9,9 @@
 #include "engine/ActionComposite.h"
 #include "engine/ActionFade.h"
 #include "engine/ActionMotion.h"
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/Label.h"
-#include "engine/LayerColor.h"
+#include "engine/ColorLayer.h"
 #include "engine/RecordingFontRasterizer.h"
 #include "engine/RecordingRenderDevice.h"
 #include "engine/Scene.h"
@@ -36,7 +36,7 @@ public:
             eng::Label* l = eng::Label::createPooled();
             l->set("Arial", 26, i % 2 ? "Gold" : "Level 12");
             addChild(l);
-            eng::LayerColor* r = eng::LayerColor::createPooled();
+            eng::ColorLayer* r = eng::ColorLayer::createPooled();
             r->setContentSize({10, 10});
             addChild(r);
         }
@@ -48,11 +48,11 @@ void BM_EngineFrame(benchmark::State& state) {
     eng::RecordingRenderDevice device(1280, 720);
     device.setRecording(false);
     eng::RecordingFontRasterizer fonts;
-    eng::Director* d = eng::Director::getInstance();
+    eng::Display* d = eng::Display::getInstance();
     d->reset();
     d->setRenderDevice(&device);
     d->setFontRasterizer(&fonts);
-    d->setDesignResolutionSize(1140, 640);
+    d->setDesignResolution(1140, 640);
     eng::Texture* tex = eng::Texture::createWithBitmap(eng::RecordingRenderDevice::solidBitmap(16, 16, {1, 2, 3, 255}),
                                                        eng::PixelFormat::RGBA8888);
     tex->retain();
@@ -67,14 +67,14 @@ void BM_EngineFrame(benchmark::State& state) {
         eng::Sprite* s = eng::Sprite::createWithTexture(tex);
         s->setPosition(float(i % 100) * 10, float(i / 100) * 10);
         world->addChild(s, i % 7 - 3);
-        s->runAction(eng::RepeatForever::create(
+        s->runAction(eng::Loop::create(
             eng::Sequence::create(eng::MoveBy::create(0.5f, {10, 0}), eng::MoveBy::create(0.5f, {-10, 0}))));
     }
-    d->runWithScene(scene);
-    for (int i = 0; i < 5; ++i) d->mainLoop(1.0f / 60.0f);
+    d->show(scene);
+    for (int i = 0; i < 5; ++i) d->frame(1.0f / 60.0f);
 
     const uint64_t before = GTW::allocationCount();
-    for (auto _ : state) d->mainLoop(1.0f / 60.0f);
+    for (auto _ : state) d->frame(1.0f / 60.0f);
     state.counters["allocs_per_frame"] = benchmark::Counter(
         double(GTW::allocationCount() - before) / double(state.iterations()));
     state.counters["draws_per_frame"] = double(4 * n);

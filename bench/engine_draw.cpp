@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -70,8 +70,8 @@ void BM_EngineDraw(benchmark::State& state) {
     config.width = kWidth;
     config.height = kHeight;
     host::EngineSetup setup(config);
-    eng::Director* director = eng::Director::getInstance();
-    director->setDesignResolutionSize(kWidth, kHeight);
+    eng::Display* director = eng::Display::getInstance();
+    director->setDesignResolution(kWidth, kHeight);
     eng::Scene* scene = eng::Scene::create();
     std::vector<eng::Texture*> textures;
     for (int p = 0; p < kPictures; ++p)
@@ -89,8 +89,8 @@ void BM_EngineDraw(benchmark::State& state) {
         label->setPosition(float(100 + (i % 5) * 240), float(kHeight - 20 - (i / 5) * 70));
         scene->addChild(label, 1);
     }
-    director->runWithScene(scene);
-    for (int i = 0; i < 3; ++i) director->mainLoop(1.0f / 60.0f);
+    director->show(scene);
+    for (int i = 0; i < 3; ++i) director->frame(1.0f / 60.0f);
     for (auto _ : state) director->drawScene();
 }
 

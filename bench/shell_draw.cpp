@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/RecordingFontRasterizer.h"
 #include "engine/RecordingRenderDevice.h"
 #include "engine/Scene.h"
@@ -44,20 +44,20 @@ void BM_PaintFrame(benchmark::State& state) {
     eng::RecordingRenderDevice device(1140, 640);
     device.setRecording(false);
     eng::RecordingFontRasterizer fonts;
-    eng::Director* director = eng::Director::getInstance();
+    eng::Display* director = eng::Display::getInstance();
     director->reset();
     director->setRenderDevice(&device);
     director->setFontRasterizer(&fonts);
-    director->setDesignResolutionSize(1140, 640);
+    director->setDesignResolution(1140, 640);
     eng::Scene* scene = eng::Scene::create();
     auto* layer = eng::createNode<DrawingSence>();
     layer->calls = static_cast<int>(state.range(0));
     GameApplication::buildLayerTree(scene, layer);
-    director->runWithScene(scene);
-    for (int i = 0; i < 5; ++i) director->mainLoop(1.0f / 60.0f);  // warm the pools and caches
+    director->show(scene);
+    for (int i = 0; i < 5; ++i) director->frame(1.0f / 60.0f);  // warm the pools and caches
 
     const uint64_t before = GTW::allocationCount();
-    for (auto _ : state) director->mainLoop(1.0f / 60.0f);
+    for (auto _ : state) director->frame(1.0f / 60.0f);
     const uint64_t allocations = GTW::allocationCount() - before;
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));

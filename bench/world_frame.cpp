@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "canvas/Catdisp.h"
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "gtw/Graphics.h"
@@ -34,9 +34,9 @@ public:
         config.height = kH;
         config.assetsDir = ARPG_DEMO_PACK_DIR;
         setup = std::make_unique<host::EngineSetup>(config);
-        eng::Director::getInstance()->setFrameSize(kW, kH);
+        eng::Display::getInstance()->setFrameSize(kW, kH);
         gameStartupEntry(kW, kH);
-        for (int i = 0; i < 4; ++i) eng::Director::getInstance()->mainLoop(1.0f / 60.0f);
+        for (int i = 0; i < 4; ++i) eng::Display::getInstance()->frame(1.0f / 60.0f);
         if (eng::Node* top = getSceneLayer(LAYER_TOP)) top->removeAllChildren();   // no logo ending later
         disp->nCanvasStatus = CANVAS_LOADING;
         disp->nLoadStep = 0;
@@ -86,7 +86,7 @@ void BM_WorldFrame(benchmark::State& state) {
         return;
     }
     // 1/30 s: the tick timer fires once, then the frame is drawn.
-    for (auto _ : state) eng::Director::getInstance()->mainLoop(1.0f / 30.0f);
+    for (auto _ : state) eng::Display::getInstance()->frame(1.0f / 30.0f);
     state.counters["objects"] = static_cast<double>(disp->games->vecDrawList->size());
 }
 BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMicrosecond);

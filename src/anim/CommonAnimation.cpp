@@ -7,9 +7,9 @@
 #include "engine/ActionFade.h"
 #include "engine/ActionMotion.h"
 #include "engine/ActionTransform.h"
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/Label.h"
-#include "engine/LayerColor.h"
+#include "engine/ColorLayer.h"
 #include "engine/RenderTexture.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -32,7 +32,7 @@ void Catdisp::judgeInTown() {
 namespace {
 
 eng::Node* childOfScene(int tag, int z) {
-    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    eng::Scene* scene = eng::Display::getInstance()->getRunningScene();
     if (!scene) return nullptr;
     eng::Node* node = scene->getChildByTag(tag);
     if (!node) {
@@ -61,8 +61,8 @@ void showToast(const std::string& text, bool withBar, bool setPixelFormat) {
     eng::Node* holder = eng::Node::create();
     container->addChild(holder, 0, tag);
 
-    const float w = disp ? disp->nScreenWidth : eng::Director::getInstance()->getWinSize().width;
-    const float h = disp ? disp->nScreenHeight : eng::Director::getInstance()->getWinSize().height;
+    const float w = disp ? disp->nScreenWidth : eng::Display::getInstance()->designResolution().width;
+    const float h = disp ? disp->nScreenHeight : eng::Display::getInstance()->designResolution().height;
     const eng::Vec2 at{w / 2, h - h / 2 + 50};
 
     eng::Label* label = eng::Label::create(text, "Arial", 30);
@@ -82,7 +82,7 @@ void showToast(const std::string& text, bool withBar, bool setPixelFormat) {
         bar->runAction(toastMotion());
     }
     label->runAction(eng::Sequence::create(
-        toastMotion(), eng::CallFuncN::create([tag](eng::Node* n) { CommonAnimation::endString(n, tag); })));
+        toastMotion(), eng::NodeCallback::create([tag](eng::Node* n) { CommonAnimation::endString(n, tag); })));
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ void CommonAnimation::flashString(const std::string& text, bool) {
 void CommonAnimation::flashString1(const std::string& text) { showToast(text, true, false); }
 
 void CommonAnimation::endString(eng::Node* node, int tag) {
-    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    eng::Scene* scene = eng::Display::getInstance()->getRunningScene();
     if (!scene || !scene->getChildByTag(kToastContainerTag)) return;
     lastString.clear();
     // Remove this toast's own holder; after 101 toasts tags repeat, so the
@@ -107,8 +107,8 @@ void CommonAnimation::delayedFlashString(const std::string& text, float delaySec
     eng::Node* node = childOfScene(kDelayedToastTag, kDelayedToastTag);
     if (!node) return;
     node->runAction(eng::Sequence::create(eng::DelayTime::create(delaySeconds),
-                                          eng::CallFunc::create([text] { flashString1(text); }),
-                                          eng::CallFuncN::create([](eng::Node* n) { releaseNode(n); })));
+                                          eng::Callback::create([text] { flashString1(text); }),
+                                          eng::NodeCallback::create([](eng::Node* n) { releaseNode(n); })));
 }
 
 void CommonAnimation::releaseNode(eng::Node* node) {
@@ -119,11 +119,11 @@ void CommonAnimation::releaseNode(eng::Node* node) {
 
 namespace {
 
-eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
+eng::Size winSize() { return eng::Display::getInstance()->designResolution(); }
 
 // One drawing of the whole running scene, 100 px wider on every side.
 eng::RenderTexture* snapshotScene() {
-    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    eng::Scene* scene = eng::Display::getInstance()->getRunningScene();
     const eng::Size s = winSize();
     eng::RenderTexture* rt = eng::RenderTexture::create(int(s.width) + 200, int(s.height) + 200);
     if (!rt || !scene) return nullptr;
@@ -172,7 +172,7 @@ void CommonAnimation::createStageBlurEffect(XObj* object, bool faint, float) {
     else blur->setColor(eng::Color3B{175, 175, 175});
     blur->setScaleY(-1);  // render textures are upside down
     const eng::Size s = winSize();
-    eng::LayerColor* veil = eng::LayerColor::create(eng::Color4B{0, 0, 0, 120}, s.width + 200, s.height + 200);
+    eng::ColorLayer* veil = eng::ColorLayer::create(eng::Color4B{0, 0, 0, 120}, s.width + 200, s.height + 200);
     if (veil) {
         veil->setOpacity(10);
         veil->setPosition(0, 0);
@@ -183,7 +183,7 @@ void CommonAnimation::createStageBlurEffect(XObj* object, bool faint, float) {
     blur->setAnchorPoint(eng::Vec2{0.5f, 0.5f});
     const eng::Vec2 centre{s.width / 2 + 100, s.height / 2 + 100};
     blur->setPosition(centre);
-    auto done = eng::CallFuncN::create([tag](eng::Node* n) { stageBlurCallback(n, tag); });
+    auto done = eng::NodeCallback::create([tag](eng::Node* n) { stageBlurCallback(n, tag); });
     if (faint) {
         const float radius = turnsBack(object) ? -5.0f : 5.0f;
         blur->runAction(eng::Sequence::create(
@@ -230,7 +230,7 @@ void CommonAnimation::createObjBlurEffect(eng::Node* objectSprite, bool additive
     const int tag = objEffectIdx;
     layer->addChild(blur, tag, tag);
     blur->runAction(eng::Sequence::create(
-        eng::FadeOut::create(duration), eng::CallFuncN::create([tag](eng::Node* n) { objBlurCallback(n, tag); })));
+        eng::FadeOut::create(duration), eng::NodeCallback::create([tag](eng::Node* n) { objBlurCallback(n, tag); })));
 }
 
 void CommonAnimation::objBlurCallback(eng::Node* node, int tag) {
@@ -255,7 +255,7 @@ void CommonAnimation::createStageBlurMoveEffect(XObj* object, bool shake) {
     blur->setPosition(ax * s.width, s.height / 2 + 100);
     const int tag = stageEffectIdx;
     layer->addChild(blur, tag, tag);
-    auto done = eng::CallFuncN::create([tag](eng::Node* n) { stageBlurMoveCallback(n, tag); });
+    auto done = eng::NodeCallback::create([tag](eng::Node* n) { stageBlurMoveCallback(n, tag); });
     if (shake) {
         blur->runAction(eng::Sequence::create(
             eng::Spawn::create(eng::Shake::create(2.0f, 15.0f), eng::FadeOut::create(2.0f)), done));

@@ -3,7 +3,7 @@
 
 #include "canvas/CanvasLog.h"
 #include "canvas/Catdisp.h"
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "gtw/Image.h"
 #include "gtw/InputStream.h"
 #include "gtw/Memory.h"
@@ -18,7 +18,7 @@ constexpr int kBlobTable = 2;
 
 // The window size in pixels as the engine reports it (the design size).
 void windowSize(int& w, int& h) {
-    eng::Size size = eng::Director::getInstance()->getWinSize();
+    eng::Size size = eng::Display::getInstance()->designResolution();
     w = static_cast<int>(size.width);
     h = static_cast<int>(size.height);
 }

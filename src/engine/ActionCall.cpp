@@ -4,31 +4,31 @@
 
 namespace eng {
 
-CallFunc* CallFunc::create(std::function<void()> fn) {
-    auto* a = new CallFunc();
+Callback* Callback::create(std::function<void()> fn) {
+    auto* a = new Callback();
     a->fn_ = std::move(fn);
     a->autorelease();
     return a;
 }
 
-void CallFunc::update(float t) {
+void Callback::update(float t) {
     if (fn_) fn_();
 }
 
-CallFunc* CallFunc::clone() const { return create(fn_); }
+Callback* Callback::clone() const { return create(fn_); }
 
-CallFuncN* CallFuncN::create(std::function<void(Node*)> fn) {
-    auto* a = new CallFuncN();
+NodeCallback* NodeCallback::create(std::function<void(Node*)> fn) {
+    auto* a = new NodeCallback();
     a->fn_ = std::move(fn);
     a->autorelease();
     return a;
 }
 
-void CallFuncN::update(float t) {
+void NodeCallback::update(float t) {
     if (fn_) fn_(target_);
 }
 
-CallFuncN* CallFuncN::clone() const { return create(fn_); }
+NodeCallback* NodeCallback::clone() const { return create(fn_); }
 
 RemoveSelf* RemoveSelf::create(bool cleanup) {
     auto* a = new RemoveSelf();
@@ -38,7 +38,7 @@ RemoveSelf* RemoveSelf::create(bool cleanup) {
 }
 
 void RemoveSelf::update(float t) {
-    if (target_) target_->removeFromParentAndCleanup(cleanup_);
+    if (target_) target_->removeFromParent(cleanup_);
 }
 
 RemoveSelf* RemoveSelf::clone() const { return create(cleanup_); }

@@ -7,22 +7,22 @@
 
 namespace eng {
 
-class CallFunc : public ActionInstant {
+class Callback : public ActionInstant {
 public:
-    static CallFunc* create(std::function<void()> fn);
+    static Callback* create(std::function<void()> fn);
     void update(float t) override;
-    CallFunc* clone() const override;
+    Callback* clone() const override;
 
 private:
     std::function<void()> fn_;
 };
 
 // Call-back that receives the target node.
-class CallFuncN : public ActionInstant {
+class NodeCallback : public ActionInstant {
 public:
-    static CallFuncN* create(std::function<void(Node*)> fn);
+    static NodeCallback* create(std::function<void(Node*)> fn);
     void update(float t) override;
-    CallFuncN* clone() const override;
+    NodeCallback* clone() const override;
 
 private:
     std::function<void(Node*)> fn_;

@@ -195,35 +195,35 @@ Repeat* Repeat::clone() const {
     return r;
 }
 
-// ---- RepeatForever ----
+// ---- Loop ----
 
-RepeatForever* RepeatForever::create(ActionInterval* action) {
+Loop* Loop::create(ActionInterval* action) {
     if (!action) {
-        log("engine: RepeatForever of a null action");
+        log("engine: Loop of a null action");
         return nullptr;
     }
-    auto* r = new RepeatForever();
+    auto* r = new Loop();
     action->retain();
     r->inner_ = action;
     r->autorelease();
     return r;
 }
 
-RepeatForever::~RepeatForever() {
+Loop::~Loop() {
     if (inner_) inner_->release();
 }
 
-void RepeatForever::startWithTarget(Node* target) {
+void Loop::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     inner_->startWithTarget(target);
 }
 
-void RepeatForever::stop() {
+void Loop::stop() {
     inner_->stop();
     Action::stop();
 }
 
-void RepeatForever::step(float dt) {
+void Loop::step(float dt) {
     if (!target_) return;
     inner_->step(dt);
     if (inner_->isDone() && target_) {
@@ -233,8 +233,8 @@ void RepeatForever::step(float dt) {
     }
 }
 
-RepeatForever* RepeatForever::clone() const {
-    RepeatForever* r = create(inner_->clone());
+Loop* Loop::clone() const {
+    Loop* r = create(inner_->clone());
     r->setTag(tag_);
     return r;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Actions made of actions: Sequence, Spawn, Repeat, RepeatForever, and the
+// Actions made of actions: Sequence, Spawn, Repeat, Loop, and the
 // DelayTime pause. Children are retained; a composite can be cloned.
 #include <cstdint>
 #include <initializer_list>
@@ -73,15 +73,15 @@ private:
 
 // The inner action again and again until stopped; left-over time of a
 // finished round carries into the next.
-class RepeatForever : public Action {
+class Loop : public Action {
 public:
-    static RepeatForever* create(ActionInterval* action);
-    ~RepeatForever() override;
+    static Loop* create(ActionInterval* action);
+    ~Loop() override;
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(float dt) override;
     bool isDone() const override { return false; }
-    RepeatForever* clone() const override;
+    Loop* clone() const override;
 
 private:
     ActionInterval* inner_ = nullptr;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 
@@ -144,8 +144,8 @@ CircleMove* CircleMove::create(float duration, Vec2 centre, float radius) {
 void CircleMove::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     const float turn = 2.0f * 3.14159265358979323846f;
-    const float d = duration_ > 0 ? duration_ : Director::getInstance()->getAnimationInterval();
-    const float step = turn * Director::getInstance()->getAnimationInterval() / d;
+    const float d = duration_ > 0 ? duration_ : Display::getInstance()->getAnimationInterval();
+    const float step = turn * Display::getInstance()->getAnimationInterval() / d;
     angleStep_ = radius_ > 0 ? -step : step;
     angle_ = 0;
 }

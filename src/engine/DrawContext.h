@@ -1,7 +1,7 @@
 #pragma once
 // State handed down the tree while it is drawn: the device, the world
 // transform of the node being drawn and the inherited opacity and colour.
-// During a draw pass (Director::mainLoop, or a RenderTexture begin/end) the
+// During a draw pass (Display::frame, or a RenderTexture begin/end) the
 // context in force is reachable through DrawContext::current(), so custom
 // draw code can draw lines and outlines at once. Outside a pass the static
 // helpers do nothing.

@@ -1,6 +1,6 @@
 #include "engine/Layer.h"
 
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/TouchDispatcher.h"
 
 namespace eng {
@@ -10,7 +10,7 @@ Layer* Layer::create() { return createNode<Layer>(); }
 Layer::Layer() = default;
 
 Layer::~Layer() {
-    TouchDispatcher* d = Director::getInstance()->getTouchDispatcher();
+    TouchDispatcher* d = Display::getInstance()->getTouchDispatcher();
     if (registeredTouch_) d->removeTouchLayer(this);
     if (registeredKeypad_) d->removeKeypadLayer(this);
 }
@@ -18,7 +18,7 @@ Layer::~Layer() {
 bool Layer::init() {
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint({0.5f, 0.5f});
-    setContentSize(Director::getInstance()->getWinSize());
+    setContentSize(Display::getInstance()->designResolution());
     return true;
 }
 
@@ -33,7 +33,7 @@ void Layer::setKeypadEnabled(bool enabled) {
 }
 
 void Layer::updateRegistration() {
-    TouchDispatcher* d = Director::getInstance()->getTouchDispatcher();
+    TouchDispatcher* d = Display::getInstance()->getTouchDispatcher();
     const bool wantTouch = touchEnabled_ && isRunning();
     const bool wantKeys = keypadEnabled_ && isRunning();
     if (wantTouch != registeredTouch_) {

@@ -6,7 +6,7 @@
 
 #include "engine/Action.h"
 #include "engine/ActionManager.h"
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/Log.h"
 #include "engine/RectCorners.h"
 #include "engine/Scheduler.h"
@@ -20,7 +20,7 @@ constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 
 // Release now, or at the pool drain while the tree is being walked.
 void releaseChild(Node* child) {
-    if (Director::getInstance()->isInDrawPass())
+    if (Display::getInstance()->isInDrawPass())
         child->autorelease();
     else
         child->release();
@@ -97,11 +97,11 @@ void Node::removeChildByTag(int tag, bool cleanup) {
     if (c) removeChild(c, cleanup);
 }
 
-void Node::removeFromParentAndCleanup(bool cleanup) {
+void Node::removeFromParent(bool cleanup) {
     if (parent_) parent_->removeChild(this, cleanup);
 }
 
-void Node::removeAllChildrenWithCleanup(bool cleanup) {
+void Node::removeAllChildren(bool cleanup) {
     // From the back: callbacks run by onExit may touch this list.
     while (!children_.empty()) {
         Node* c = children_.back();
@@ -295,44 +295,44 @@ void Node::visit() {
 
 Action* Node::runAction(Action* action) {
     if (!action) return nullptr;
-    Director::getInstance()->getActionManager()->addAction(action, this);
+    Display::getInstance()->getActionManager()->addAction(action, this);
     return action;
 }
 
 void Node::stopAllActions() {
-    if (runningActionCount_ > 0) Director::getInstance()->getActionManager()->removeAllActionsFromTarget(this);
+    if (runningActionCount_ > 0) Display::getInstance()->getActionManager()->removeAllActionsFromTarget(this);
 }
 
 void Node::stopAction(Action* action) {
-    if (action && action->getOriginalTarget() == this) Director::getInstance()->getActionManager()->removeAction(action);
+    if (action && action->getOriginalTarget() == this) Display::getInstance()->getActionManager()->removeAction(action);
 }
 
 void Node::stopActionByTag(int tag) {
-    if (runningActionCount_ > 0) Director::getInstance()->getActionManager()->removeActionByTag(tag, this);
+    if (runningActionCount_ > 0) Display::getInstance()->getActionManager()->removeActionByTag(tag, this);
 }
 
 Action* Node::getActionByTag(int tag) const {
     if (runningActionCount_ == 0) return nullptr;
-    return Director::getInstance()->getActionManager()->getActionByTag(tag, this);
+    return Display::getInstance()->getActionManager()->getActionByTag(tag, this);
 }
 
 size_t Node::getNumberOfRunningActions() const { return size_t(runningActionCount_); }
 
 void Node::schedule(SchedulerFunc fn, float interval, int key) {
-    Scheduler* s = Director::getInstance()->getScheduler();
+    Scheduler* s = Display::getInstance()->getScheduler();
     if (!s->isScheduled(this, key)) ++timerCount_;
     s->schedule(this, key, std::move(fn), interval);
 }
 
 void Node::unschedule(int key) {
-    Scheduler* s = Director::getInstance()->getScheduler();
+    Scheduler* s = Display::getInstance()->getScheduler();
     if (s->isScheduled(this, key)) {
         --timerCount_;
         s->unschedule(this, key);
     }
 }
 
-bool Node::isScheduled(int key) const { return Director::getInstance()->getScheduler()->isScheduled(this, key); }
+bool Node::isScheduled(int key) const { return Display::getInstance()->getScheduler()->isScheduled(this, key); }
 
 void Node::scheduleUpdate() {
     schedule([this](float dt) { update(dt); }, 0, kUpdateKey);
@@ -341,7 +341,7 @@ void Node::scheduleUpdate() {
 void Node::unscheduleUpdate() { unschedule(kUpdateKey); }
 
 void Node::unscheduleAllCallbacks() {
-    if (timerCount_ > 0) Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+    if (timerCount_ > 0) Display::getInstance()->getScheduler()->unscheduleAllForTarget(this);
     timerCount_ = 0;
 }
 
@@ -364,7 +364,7 @@ void Node::cleanup() {
 void Node::resetForReuse() {
     stopAllActions();
     unscheduleAllCallbacks();
-    removeAllChildrenWithCleanup(true);
+    removeAllChildren(true);
     parent_ = nullptr;
     position_ = {};
     anchor_ = {};

@@ -53,11 +53,10 @@ public:
     Node* getParent() const { return parent_; }
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
-    void removeFromParent() { removeFromParentAndCleanup(true); }
-    void removeFromParentAndCleanup(bool cleanup);
-    void removeAllChildren() { removeAllChildrenWithCleanup(true); }
+    // With clean-up the node's actions and timers stop as well.
+    void removeFromParent(bool cleanup = true);
     // Keeps the children vector's capacity (per-frame layers refill it).
-    virtual void removeAllChildrenWithCleanup(bool cleanup);
+    virtual void removeAllChildren(bool cleanup = true);
     // New z for a child; it also moves to the end of its z group.
     void reorderChild(Node* child, int z);
 

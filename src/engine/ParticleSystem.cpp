@@ -184,7 +184,7 @@ void ParticleSystem::update(float dt) {
         // Keep this alive to the end of the frame: we are inside our own timer.
         retain();
         autorelease();
-        removeFromParentAndCleanup(true);
+        removeFromParent(true);
     }
 }
 

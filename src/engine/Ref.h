@@ -34,7 +34,7 @@ private:
 };
 
 // Objects waiting for their deferred release. One pool, drained by
-// Director::mainLoop after each frame (and by tests when they like).
+// Display::frame after each frame (and by tests when they like).
 class AutoreleasePool {
 public:
     static AutoreleasePool& instance();

@@ -1,6 +1,6 @@
 #include "engine/RenderTexture.h"
 
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
@@ -43,12 +43,12 @@ void RenderTexture::beginPass(bool clear, Color4B color) {
         log("engine: render texture begin while open");
         return;
     }
-    RenderDevice* dev = Director::getInstance()->getRenderDevice();
+    RenderDevice* dev = Display::getInstance()->getRenderDevice();
     if (!dev) return;
     dev->pushTarget(texture_->deviceId(), clear, color);
     ctx_ = DrawContext(dev);
     previous_ = DrawContext::makeCurrent(&ctx_);
-    Director::getInstance()->enterDrawPass();
+    Display::getInstance()->enterDrawPass();
     open_ = true;
 }
 
@@ -63,7 +63,7 @@ void RenderTexture::beginWithClear(float r, float g, float b, float a) {
 void RenderTexture::end() {
     if (!open_) return;
     DrawContext::makeCurrent(previous_);
-    Director::getInstance()->leaveDrawPass();
+    Display::getInstance()->leaveDrawPass();
     ctx_.device()->popTarget();
     open_ = false;
 }

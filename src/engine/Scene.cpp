@@ -1,6 +1,6 @@
 #include "engine/Scene.h"
 
-#include "engine/Director.h"
+#include "engine/Display.h"
 
 namespace eng {
 
@@ -9,7 +9,7 @@ Scene* Scene::create() { return createNode<Scene>(); }
 bool Scene::init() {
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint({0.5f, 0.5f});
-    setContentSize(Director::getInstance()->getWinSize());
+    setContentSize(Display::getInstance()->designResolution());
     return true;
 }
 

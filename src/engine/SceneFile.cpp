@@ -11,7 +11,7 @@
 #include "engine/ActionFade.h"
 #include "engine/ActionMotion.h"
 #include "engine/ActionTransform.h"
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -154,7 +154,7 @@ void SceneAnimationManager::start(Node* root, float duration) {
     root_ = root;
     duration_ = duration;
     running_ = true;
-    Action* a = Sequence::create(DelayTime::create(duration), CallFunc::create([this] { finish(); }));
+    Action* a = Sequence::create(DelayTime::create(duration), Callback::create([this] { finish(); }));
     a->setTag(kTimelineTag);
     root_->runAction(a);
 }
@@ -204,7 +204,7 @@ SceneDocument fallbackDocument(const SceneFileOptions& o) {
     SceneSprite s;
     s.name = "logo";
     s.picture = o.fallbackPicture;
-    Size w = Director::getInstance()->getWinSize();
+    Size w = Display::getInstance()->designResolution();
     s.position = {w.width / 2, w.height / 2};
     const float q = d.duration / 4;
     s.keys = {{SceneKey::Kind::Opacity, 0, 0, 0},

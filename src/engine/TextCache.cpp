@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/RenderDevice.h"
 #include "engine/Texture.h"
 
@@ -42,7 +42,7 @@ const TextCache::Entry* TextCache::get(const char* font, int size, const char* t
             return e;
         }
     }
-    FontRasterizer* fonts = Director::getInstance()->getFontRasterizer();
+    FontRasterizer* fonts = Display::getInstance()->getFontRasterizer();
     if (!fonts) return &empty_;
 
     auto* e = new Entry();

@@ -1,6 +1,6 @@
 #include "engine/Texture.h"
 
-#include "engine/Director.h"
+#include "engine/Display.h"
 
 namespace eng {
 
@@ -33,12 +33,12 @@ Texture* Texture::createRenderTarget(int width, int height) {
 Texture::~Texture() {
     --g_live;
     // Only the device in use is known to be alive.
-    const Director* d = Director::getInstance();
+    const Display* d = Display::getInstance();
     if (id_ && device_ && generation_ == d->getDeviceGeneration()) device_->destroyTexture(id_);
 }
 
 TextureId Texture::deviceId() {
-    const Director* d = Director::getInstance();
+    const Display* d = Display::getInstance();
     RenderDevice* dev = d->getRenderDevice();
     if (!dev) return 0;
     if (id_ && generation_ == d->getDeviceGeneration()) return id_;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Texture.h"
@@ -22,7 +22,7 @@ Texture* TextureCache::addImage(const std::string& name) {
     auto it = textures_.find(name);
     if (it != textures_.end()) return it->second;
 
-    RenderDevice* dev = Director::getInstance()->getRenderDevice();
+    RenderDevice* dev = Display::getInstance()->getRenderDevice();
     if (!dev) {
         log("engine: no render device to decode %s", name.c_str());
         return nullptr;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/Layer.h"
 
 namespace eng {
@@ -38,7 +38,7 @@ void TouchDispatcher::handleTouchesCancel(int count, const int* ids, const float
 
 void TouchDispatcher::handle(Phase phase, int count, const int* ids, const float* xs, const float* ys) {
     if (changed_.capacity() < size_t(kMaxTouches)) changed_.reserve(kMaxTouches);
-    Director* d = Director::getInstance();
+    Display* d = Display::getInstance();
     // Moves of touches that were already down, and new touches, go out separately.
     TouchSet& began = began_;
     began.clear();

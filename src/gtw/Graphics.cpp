@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/DrawContext.h"
-#include "engine/LayerColor.h"
+#include "engine/ColorLayer.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/TextCache.h"
@@ -27,7 +27,7 @@ constexpr float kMeasureSize = 26.0f;
 Graphics* Graphics::getInstanceGraphics() {
     if (g) return g;
     Graphics* graphics = new Graphics();
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    const eng::Size win = eng::Display::getInstance()->designResolution();
     graphics->screenWidth = static_cast<int16_t>(win.width);
     graphics->screenHeight = static_cast<int16_t>(win.height);
     graphics->gsize = kDefaultTextSize;
@@ -44,7 +44,7 @@ void Graphics::destroyInstance() {
     graphics->release();
 }
 
-float Graphics::logicalHeight() { return eng::Director::getInstance()->getWinSize().height; }
+float Graphics::logicalHeight() { return eng::Display::getInstance()->designResolution().height; }
 
 eng::Vec2 Graphics::getMyAnchorPoint(int anchor) { return textAnchorPoint(anchor); }
 
@@ -135,7 +135,7 @@ void Graphics::drawEnemyName(eng::Label* label, eng::Vec2 point, int colour, int
     // The owner keeps the label between frames; a node may have one parent only.
     if (label->getParent()) {
         label->retain();
-        label->removeFromParentAndCleanup(false);
+        label->removeFromParent(false);
         drawTarget->addChild(label);
         label->release();
     } else {
@@ -145,7 +145,7 @@ void Graphics::drawEnemyName(eng::Label* label, eng::Vec2 point, int colour, int
 
 void Graphics::fillrect(int x, int y, int width, int height, int colour, float opacity) {
     if (!drawTarget) return;
-    eng::LayerColor* rect = eng::LayerColor::createPooled();
+    eng::ColorLayer* rect = eng::ColorLayer::createPooled();
     rect->setColor(colourFromInt(colour));
     rect->setOpacity(opacityByte(opacity));
     rect->setContentSize({static_cast<float>(width), static_cast<float>(height)});
@@ -200,7 +200,7 @@ void Graphics::createBlackLayer() {
         eng::log("createBlackLayer: no screen effect layer");
         return;
     }
-    eng::LayerColor* black = eng::LayerColor::create({0, 0, 0, 255}, 100.0f, 60.0f);
+    eng::ColorLayer* black = eng::ColorLayer::create({0, 0, 0, 255}, 100.0f, 60.0f);
     if (!black) return;
     black->setScale(30.0f);
     black->setOpacity(75);

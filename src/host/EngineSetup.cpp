@@ -1,7 +1,7 @@
 #include "host/EngineSetup.h"
 
 #include "engine/AudioEngine.h"
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/NullAudioDevice.h"
@@ -35,7 +35,7 @@ EngineSetup::EngineSetup(const EngineConfig& config) {
             break;
     }
 
-    eng::Director* director = eng::Director::getInstance();
+    eng::Display* director = eng::Display::getInstance();
     director->setRenderDevice(render_.get());
     director->setFontRasterizer(fonts_.get());
     eng::AudioEngine::getInstance()->setDevice(audio_.get());
@@ -47,7 +47,7 @@ EngineSetup::EngineSetup(const EngineConfig& config) {
 
 EngineSetup::~EngineSetup() {
     if (!render_) return;
-    eng::Director* director = eng::Director::getInstance();
+    eng::Display* director = eng::Display::getInstance();
     director->reset();
     // Nothing may keep device textures of a device that is going away.
     eng::TextCache::getInstance()->clear();

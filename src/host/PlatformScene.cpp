@@ -8,9 +8,9 @@
 #include "engine/ActionMotion.h"
 #include "engine/ActionTransform.h"
 #include "engine/ClipNode.h"
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/Label.h"
-#include "engine/LayerColor.h"
+#include "engine/ColorLayer.h"
 #include "engine/Log.h"
 #include "engine/ParticleConfig.h"
 #include "engine/ParticleSystem.h"
@@ -106,7 +106,7 @@ eng::Scene* createPlatformScene() {
 
     Scene* scene = Scene::create();
     const float W = kPlatformDesignWidth, H = kPlatformDesignHeight;
-    scene->addChild(LayerColor::create({24, 28, 48, 255}, W, H), -1);
+    scene->addChild(ColorLayer::create({24, 28, 48, 255}, W, H), -1);
 
     Sprite* tile = spriteOf(checker(128, 16));
     tile->setPosition(160, 460);
@@ -115,7 +115,7 @@ eng::Scene* createPlatformScene() {
     Sprite* spinning = spriteOf(arrow(160, 80));
     spinning->setPosition(420, 460);
     spinning->setRotation(30);
-    spinning->runAction(RepeatForever::create(RotateBy::create(4, 360)));
+    spinning->runAction(Loop::create(RotateBy::create(4, 360)));
     scene->addChild(spinning);
 
     Sprite* mirrored = spriteOf(arrow(160, 80));
@@ -147,7 +147,7 @@ eng::Scene* createPlatformScene() {
     ClipNode* window = ClipNode::create({420, 160, 200, 120});
     Sprite* bigDisc = spriteOf(softDisc(200, 120, 255, 120));
     bigDisc->setPosition(520, 180);
-    bigDisc->runAction(RepeatForever::create(Sequence::create(MoveBy::create(1, {60, 0}), MoveBy::create(1, {-60, 0}))));
+    bigDisc->runAction(Loop::create(Sequence::create(MoveBy::create(1, {60, 0}), MoveBy::create(1, {-60, 0}))));
     window->addChild(bigDisc);
     scene->addChild(window);
 
@@ -199,20 +199,20 @@ eng::Scene* createPlatformScene() {
 }
 
 bool PlatformApplication::applicationDidFinishLaunching() {
-    eng::Director* director = eng::Director::getInstance();
-    director->setDesignResolutionSize(kPlatformDesignWidth, kPlatformDesignHeight);
-    director->runWithScene(createPlatformScene());
+    eng::Display* director = eng::Display::getInstance();
+    director->setDesignResolution(kPlatformDesignWidth, kPlatformDesignHeight);
+    director->show(createPlatformScene());
     return true;
 }
 
 void PlatformApplication::applicationDidEnterBackground() {
-    eng::Director::getInstance()->pause();
-    eng::Director::getInstance()->stopAnimation();
+    eng::Display::getInstance()->pause();
+    eng::Display::getInstance()->stopAnimation();
 }
 
 void PlatformApplication::applicationWillEnterForeground() {
-    eng::Director::getInstance()->resume();
-    eng::Director::getInstance()->startAnimation();
+    eng::Display::getInstance()->resume();
+    eng::Display::getInstance()->startAnimation();
 }
 
 }  // namespace host

@@ -1,7 +1,7 @@
 #include "host/Session.h"
 
 #include "engine/Application.h"
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/Log.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/sdl/SdlRenderDevice.h"
@@ -25,36 +25,36 @@ Session::Session(const SessionConfig& config) : engine_(config.engine) {
         game_ = true;
     }
     // The show-all mapping follows the output (a window may be resized).
-    eng::Director::getInstance()->setFrameSize(0, 0);
+    eng::Display::getInstance()->setFrameSize(0, 0);
 }
 
 Session::~Session() {
     if (game_) gameShutdown();
     // The engine goes first (it still holds the scene), then the demo delegate.
-    eng::Director::getInstance()->reset();
+    eng::Display::getInstance()->reset();
     platformApp_.reset();
 }
 
 void Session::frame() {
     services_.onFrame();
-    eng::Director::getInstance()->mainLoop(kFrameSeconds);
+    eng::Display::getInstance()->frame(kFrameSeconds);
     ++frames_;
 }
 
-void Session::press(int id, float x, float y) { eng::Director::getInstance()->getTouchDispatcher()->touchBegan(id, x, y); }
+void Session::press(int id, float x, float y) { eng::Display::getInstance()->getTouchDispatcher()->touchBegan(id, x, y); }
 
-void Session::drag(int id, float x, float y) { eng::Director::getInstance()->getTouchDispatcher()->touchMoved(id, x, y); }
+void Session::drag(int id, float x, float y) { eng::Display::getInstance()->getTouchDispatcher()->touchMoved(id, x, y); }
 
 void Session::release(int id, float x, float y) {
-    eng::Director::getInstance()->getTouchDispatcher()->touchEnded(id, x, y);
+    eng::Display::getInstance()->getTouchDispatcher()->touchEnded(id, x, y);
 }
 
 eng::Vec2 Session::designToOutput(eng::Vec2 design) const {
-    const eng::Viewport v = eng::Director::getInstance()->getViewport();
+    const eng::Viewport v = eng::Display::getInstance()->getViewport();
     return {v.offsetX + design.x * v.scale, v.offsetY + design.y * v.scale};
 }
 
-void Session::back() { eng::Director::getInstance()->getTouchDispatcher()->dispatchBackKey(); }
+void Session::back() { eng::Display::getInstance()->getTouchDispatcher()->dispatchBackKey(); }
 
 void Session::background() {
     if (background_) return;

@@ -324,6 +324,6 @@ int XObj::isOnScreen(short* view) {
 
 void deleteXObj(XObj* obj) {
     if (!obj) return;
-    obj->removeFromParentAndCleanup(true);
+    obj->removeFromParent(true);
     obj->release();
 }

@@ -72,7 +72,7 @@ bool blackScreen(Games* g) { return g && g->bufferMap && g->bufferMap->isBlackSc
 // to end removes the whole number (once: later calls find it gone).
 void animateNumber(eng::Node* number, bool hpGold) {
     for (eng::Node* child : number->getChildren()) {
-        auto removeNumber = eng::CallFuncN::create([](eng::Node* n) {
+        auto removeNumber = eng::NodeCallback::create([](eng::Node* n) {
             eng::Node* whole = n ? n->getParent() : nullptr;
             if (whole && whole->getParent()) whole->removeFromParent();
         });

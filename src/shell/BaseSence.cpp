@@ -1,7 +1,7 @@
 #include "shell/BaseSence.h"
 
 #include "canvas/Catdisp.h"
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/Touch.h"
 #include "gtw/Graphics.h"
 #include "objects/XPlayer.h"
@@ -23,7 +23,7 @@ double joyDistanceSquared(eng::Vec2 p) {
     return dx * dx + dy * dy;
 }
 
-bool onRightHalf(eng::Vec2 p) { return p.x >= eng::Director::getInstance()->getWinSize().width / 2.0f; }
+bool onRightHalf(eng::Vec2 p) { return p.x >= eng::Display::getInstance()->designResolution().width / 2.0f; }
 
 void steerJoystick(XPlayer* hero, int x, int y) {
     disp->nJoyTouchX = x;

@@ -1,7 +1,7 @@
 #include "shell/GameApplication.h"
 
 #include "engine/AudioEngine.h"
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Texture.h"
@@ -38,10 +38,10 @@ void GameApplication::buildLayerTree(eng::Scene* scene, BaseSence* frameLayer) {
 }
 
 bool GameApplication::applicationDidFinishLaunching() {
-    eng::Director* director = eng::Director::getInstance();
+    eng::Display* director = eng::Display::getInstance();
     const eng::Size frame = director->getFrameSize();
     const int designWidth = designWidthFor(static_cast<int>(frame.width), static_cast<int>(frame.height));
-    director->setDesignResolutionSize(static_cast<float>(designWidth), static_cast<float>(kDesignHeight),
+    director->setDesignResolution(static_cast<float>(designWidth), static_cast<float>(kDesignHeight),
                                       eng::ResolutionPolicy::ShowAll);
 
     eng::Scene* scene = eng::Scene::create();
@@ -51,7 +51,7 @@ bool GameApplication::applicationDidFinishLaunching() {
         return false;
     }
     buildLayerTree(scene, frameLayer);
-    director->runWithScene(scene);
+    director->show(scene);
 
     // Pictures choose their own format when they load.
     eng::Texture::setDefaultPixelFormat(eng::PixelFormat::RGBA8888);
@@ -60,14 +60,14 @@ bool GameApplication::applicationDidFinishLaunching() {
 }
 
 void GameApplication::applicationDidEnterBackground() {
-    eng::Director* director = eng::Director::getInstance();
+    eng::Display* director = eng::Display::getInstance();
     director->pause();
     director->stopAnimation();
     applicationPauseMusic();
 }
 
 void GameApplication::applicationWillEnterForeground() {
-    eng::Director* director = eng::Director::getInstance();
+    eng::Display* director = eng::Display::getInstance();
     director->resume();
     director->startAnimation();
     applicationResumeMusic();

@@ -1,6 +1,6 @@
 #include "shell/SceneLayer.h"
 
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 
@@ -37,7 +37,7 @@ SceneLayerPath sceneLayerPath(SceneLayer layer) {
 }
 
 eng::Node* findSceneNode(const int* tags, std::size_t depth) {
-    eng::Node* node = eng::Director::getInstance()->getRunningScene();
+    eng::Node* node = eng::Display::getInstance()->getRunningScene();
     for (std::size_t i = 0; node && i < depth; ++i) node = node->getChildByTag(tags[i]);
     return node;
 }

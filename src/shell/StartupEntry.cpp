@@ -1,6 +1,6 @@
 #include "shell/StartupEntry.h"
 
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "shell/GameApplication.h"
 
 namespace {
@@ -10,7 +10,7 @@ GameApplication* application = nullptr;
 void gameStartupEntry(int frameWidth, int frameHeight) {
     // The host calls again when it re-creates its drawing surface: nothing to redo.
     if (application) return;
-    eng::Director::getInstance()->setFrameSize(frameWidth, frameHeight);
+    eng::Display::getInstance()->setFrameSize(frameWidth, frameHeight);
     application = new GameApplication();
     application->run();
 }
@@ -21,7 +21,7 @@ void gameShutdown() {
     if (!application) return;
     // Releasing the scene destroys the engine layer, which deletes the canvas
     // and the drawing interface.
-    eng::Director::getInstance()->reset();
+    eng::Display::getInstance()->reset();
     delete application;
     application = nullptr;
 }

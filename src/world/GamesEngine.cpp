@@ -1,7 +1,7 @@
 // What the running game asks of the engine: the global time scale, the
 // design resolution and the map-effect layer.
 #include "canvas/Catdisp.h"
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/Node.h"
 #include "shell/SceneLayer.h"
 #include "world/Games.h"
@@ -10,9 +10,9 @@ void Games::removeMapEffectNode(int tag) {
     if (eng::Node* layer = getSceneLayer(LAYER_MAP_EFFECT)) layer->removeChildByTag(tag);
 }
 
-void Games::setEngineTimeScale(float scale) { eng::Director::getInstance()->setTimeScale(scale); }
+void Games::setEngineTimeScale(float scale) { eng::Display::getInstance()->setTimeScale(scale); }
 
-float Games::engineTimeScale() { return eng::Director::getInstance()->getTimeScale(); }
+float Games::engineTimeScale() { return eng::Display::getInstance()->getTimeScale(); }
 
 void Games::setScaleScreen(float w, float h) {
     if (!scaleSet_) {
@@ -25,10 +25,10 @@ void Games::setScaleScreen(float w, float h) {
     if (w == lastScaleW_ && h == lastScaleH_) return;
     lastScaleW_ = w;
     lastScaleH_ = h;
-    eng::Director* director = eng::Director::getInstance();
-    director->setDesignResolutionSize(w, h, eng::ResolutionPolicy::ShowAll);
+    eng::Display* director = eng::Display::getInstance();
+    director->setDesignResolution(w, h, eng::ResolutionPolicy::ShowAll);
     if (catdisp) {
-        const eng::Size size = director->getWinSize();
+        const eng::Size size = director->designResolution();
         catdisp->nScreenWidth = static_cast<int16_t>(size.width);
         catdisp->nScreenHeight = static_cast<int16_t>(size.height);
     }

@@ -12,7 +12,7 @@
 #include "canvas/Catdisp.h"
 #include "content/ContentPack.h"
 #include "content/PictureWriter.h"
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
@@ -27,7 +27,7 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / "canvas-pack-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir = pattern;
-        eng::Director::getInstance()->setDesignResolutionSize(kDesignW, kDesignH);
+        eng::Display::getInstance()->setDesignResolution(kDesignW, kDesignH);
         eng::FileUtils::getInstance()->setSearchPaths({dir});
         GTW::Graphics::getInstanceGraphics();
         layer = eng::Layer::create();

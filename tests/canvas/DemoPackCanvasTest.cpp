@@ -63,7 +63,7 @@ TEST_F(DemoPackCanvas, ReadsTheWholePack) {
 TEST_F(DemoPackCanvas, ScreenSetFrameThroughDrawUIMatchesItsGolden) {
     eng::Scene* scene = eng::Scene::create();
     scene->addChild(layer);
-    eng::Director::getInstance()->runWithScene(scene);
+    eng::Display::getInstance()->show(scene);
     ASSERT_EQ(c->resLoadUI(0, c->vecUI0, true), 1);
     ASSERT_EQ(c->resLoadUI(14, c->vecUI14, true), 1);
     ASSERT_EQ(c->resLoadUI(2, c->vecUI2, true), 1);

@@ -98,11 +98,11 @@ TEST_F(ResourceIndex, WithoutScreenBlockRowsFollowTheClassesAndSizesStayZero) {
 }
 
 TEST_F(ResourceIndex, PanelOffsetsOnlyOnAn854By640Window) {
-    eng::Director::getInstance()->setDesignResolutionSize(854, 640);
+    eng::Display::getInstance()->setDesignResolution(854, 640);
     Catdisp* c = build(indexPack());
     EXPECT_EQ(c->nPanelOffsetX, 20);
     EXPECT_EQ(c->nPanelOffsetY, 50);
-    eng::Director::getInstance()->setDesignResolutionSize(854, 480);
+    eng::Display::getInstance()->setDesignResolution(854, 480);
     c = construct();
     EXPECT_EQ(c->nPanelOffsetX, 0);
     EXPECT_EQ(c->nPanelOffsetY, 0);

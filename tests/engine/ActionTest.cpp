@@ -48,9 +48,9 @@ TEST_P(ActionValues, MidpointAndEndValues) {
     n->setPosition(10, 20);
     if (c.setUp) c.setUp(n);
     n->runAction(c.make());
-    eng::Director::getInstance()->mainLoop(0.5f);
+    eng::Display::getInstance()->frame(0.5f);
     expectProbe(c.mid, probe(n), "mid");
-    eng::Director::getInstance()->mainLoop(0.5f);
+    eng::Display::getInstance()->frame(0.5f);
     expectProbe(c.end, probe(n), "end");
     EXPECT_EQ(0u, n->getNumberOfRunningActions());
     n->release();
@@ -105,7 +105,7 @@ TEST_F(ActionTest, ShakeJittersWithinRangeAndEndsOnTheStart) {
     n->runAction(Shake::create(1, 15));
     bool moved = false;
     for (int i = 0; i < 59; ++i) {
-        Director::getInstance()->mainLoop(1.0f / 60);
+        Display::getInstance()->frame(1.0f / 60);
         EXPECT_LE(std::fabs(n->getPositionX() - 10), 15.0f);
         EXPECT_LE(std::fabs(n->getPositionY() - 20), 15.0f);
         moved = moved || n->getPositionX() != 10;
@@ -121,14 +121,14 @@ TEST_F(ActionTest, SequenceCallbacksFireOnceInOrderEvenWhenAFrameSkipsPastThem) 
     Node* n = Node::create();
     n->retain();
     std::vector<int> calls;
-    n->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { calls.push_back(1); }),
-                                  DelayTime::create(0.1f), CallFuncN::create([&](Node* t) {
+    n->runAction(Sequence::create(DelayTime::create(0.1f), Callback::create([&] { calls.push_back(1); }),
+                                  DelayTime::create(0.1f), NodeCallback::create([&](Node* t) {
                                       EXPECT_EQ(n, t);
                                       calls.push_back(2);
                                   })));
-    Director::getInstance()->mainLoop(0.05f);
+    Display::getInstance()->frame(0.05f);
     EXPECT_TRUE(calls.empty());
-    Director::getInstance()->mainLoop(1.0f);  // one long frame covers both
+    Display::getInstance()->frame(1.0f);  // one long frame covers both
     EXPECT_EQ((std::vector<int>{1, 2}), calls);
     frames(3);
     EXPECT_EQ(2u, calls.size());
@@ -145,20 +145,20 @@ TEST_F(ActionTest, RemoveSelfAtTheEndOfASequenceRemovesTheNode) {
 }
 
 TEST_F(ActionTest, TimeScaleSlowsActions) {
-    Director::getInstance()->setTimeScale(0.5f);
+    Display::getInstance()->setTimeScale(0.5f);
     Node* n = Node::create();
     n->retain();
     n->runAction(MoveBy::create(1, {100, 0}));
-    Director::getInstance()->mainLoop(1.0f);
+    Display::getInstance()->frame(1.0f);
     EXPECT_NEAR(50, n->getPositionX(), 1e-3);
     n->release();
 }
 
-TEST_F(ActionTest, RepeatForeverCarriesLeftOverTime) {
+TEST_F(ActionTest, LoopCarriesLeftOverTime) {
     Node* n = Node::create();
     n->retain();
-    n->runAction(RepeatForever::create(RotateBy::create(1, 90)));
-    Director::getInstance()->mainLoop(1.25f);
+    n->runAction(Loop::create(RotateBy::create(1, 90)));
+    Display::getInstance()->frame(1.25f);
     EXPECT_NEAR(112.5f, n->getRotation(), 1e-3);  // one round (90) + a quarter of the next
     n->stopAllActions();
     EXPECT_EQ(0u, n->getNumberOfRunningActions());
@@ -172,11 +172,11 @@ TEST_F(ActionTest, CircleMoveAdvancesOneStepPerFrameAndNegativeRadiusTurnsTheOth
         Node* n = Node::create();
         n->retain();
         n->runAction(CircleMove::create(0.3f, {100, 200}, r));
-        Director::getInstance()->mainLoop(1.0f / 60);
+        Display::getInstance()->frame(1.0f / 60);
         const float a = r > 0 ? -step : step;
         EXPECT_NEAR(100 + r * std::sin(a), n->getPositionX(), 1e-3) << r;
         EXPECT_NEAR(200 + r * std::cos(a), n->getPositionY(), 1e-3) << r;
-        Director::getInstance()->mainLoop(1.0f / 60);
+        Display::getInstance()->frame(1.0f / 60);
         EXPECT_NEAR(100 + r * std::sin(2 * a), n->getPositionX(), 1e-3) << r;
         n->release();
     }
@@ -197,11 +197,11 @@ TEST_F(ActionTest, BlinkTogglesAndRestoresVisibility) {
     Node* n = Node::create();
     n->retain();
     n->runAction(Blink::create(1, 2));
-    Director::getInstance()->mainLoop(0.2f);  // first half of the first slice
+    Display::getInstance()->frame(0.2f);  // first half of the first slice
     EXPECT_FALSE(n->isVisible());
-    Director::getInstance()->mainLoop(0.1f);  // second half
+    Display::getInstance()->frame(0.1f);  // second half
     EXPECT_TRUE(n->isVisible());
-    Director::getInstance()->mainLoop(0.7f);
+    Display::getInstance()->frame(0.7f);
     EXPECT_TRUE(n->isVisible());
     n->release();
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/FileUtils.h"
 #include "engine/NotificationCenter.h"
 #include "engine/RecordingFontRasterizer.h"
@@ -21,11 +21,11 @@
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Director* d = eng::Director::getInstance();
+        eng::Display* d = eng::Display::getInstance();
         d->reset();
         d->setRenderDevice(&device);
         d->setFontRasterizer(&fonts);
-        d->setDesignResolutionSize(960, 640);
+        d->setDesignResolution(960, 640);
         eng::Texture::setDefaultPixelFormat(eng::PixelFormat::RGBA8888);
         assets = std::string(ARPG_TEST_OUTPUT_DIR) + "/engine-assets/" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
@@ -35,7 +35,7 @@ protected:
     }
 
     void TearDown() override {
-        eng::Director* d = eng::Director::getInstance();
+        eng::Display* d = eng::Display::getInstance();
         d->reset();
         eng::TextureCache::getInstance()->removeAllTextures();
         eng::TextCache::getInstance()->clear();
@@ -48,12 +48,12 @@ protected:
     // A scene made running.
     eng::Scene* runScene() {
         eng::Scene* s = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(s);
+        eng::Display::getInstance()->show(s);
         return s;
     }
 
     void frames(int n, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < n; ++i) eng::Director::getInstance()->mainLoop(dt);
+        for (int i = 0; i < n; ++i) eng::Display::getInstance()->frame(dt);
     }
 
     void writeAsset(const std::string& name, const std::vector<uint8_t>& bytes) {

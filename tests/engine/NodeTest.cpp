@@ -4,7 +4,7 @@
 #include "engine/ActionComposite.h"
 #include "engine/ActionMotion.h"
 #include "engine/Layer.h"
-#include "engine/LayerColor.h"
+#include "engine/ColorLayer.h"
 #include "engine/Sprite.h"
 
 namespace {
@@ -52,7 +52,7 @@ TEST_F(NodeTest, SiblingsDrawByZThenArrivalAndNegativeZBeforeParent) {
     EXPECT_EQ((std::vector<int>{2, 0, 4, 1, 3, 5}), order);
 }
 
-TEST_F(NodeTest, RemovalWithCleanupStopsRunningActions) {
+TEST_F(NodeTest, RemovalCleansUpRunningActions) {
     eng::Scene* s = runScene();
     eng::Node* n = eng::Node::create();
     n->retain();
@@ -69,7 +69,7 @@ TEST_F(NodeTest, RemovalWithCleanupStopsRunningActions) {
     // Without clean-up the action keeps running.
     s->addChild(n);
     n->runAction(eng::MoveBy::create(1.0f, {100, 0}));
-    n->removeFromParentAndCleanup(false);
+    n->removeFromParent(false);
     frames(6);
     EXPECT_GT(n->getPositionX(), x);
     n->release();
@@ -146,8 +146,8 @@ TEST_F(NodeTest, NodeRemovedWhileBeingDrawnStaysValidUntilTheFrameEnds) {
 
 TEST_F(NodeTest, OpacityDoesNotCascadeUnlessEnabled) {
     eng::Scene* s = runScene();
-    eng::LayerColor* parent = eng::LayerColor::create({255, 255, 255, 100}, 10, 10);
-    eng::LayerColor* child = eng::LayerColor::create({255, 255, 255, 255}, 10, 10);
+    eng::ColorLayer* parent = eng::ColorLayer::create({255, 255, 255, 100}, 10, 10);
+    eng::ColorLayer* child = eng::ColorLayer::create({255, 255, 255, 255}, 10, 10);
     parent->addChild(child);
     s->addChild(parent);
     frames(1);

@@ -1,6 +1,6 @@
 #include "EngineFixture.h"
 #include "engine/Label.h"
-#include "engine/LayerColor.h"
+#include "engine/ColorLayer.h"
 #include "engine/NodePool.h"
 #include "engine/Sprite.h"
 
@@ -14,7 +14,7 @@ TEST_F(PoolAndTextTest, PooledNodesComeBackAfterTheirLayerIsEmptied) {
     eng::Node* layer = eng::Node::create();
     s->addChild(layer);
     auto& sprites = eng::NodePool<eng::Sprite>::instance();
-    auto& rects = eng::NodePool<eng::LayerColor>::instance();
+    auto& rects = eng::NodePool<eng::ColorLayer>::instance();
     std::vector<eng::Node*> first;
     for (int i = 0; i < 5; ++i) {
         eng::Sprite* sp = eng::Sprite::createPooled();
@@ -22,7 +22,7 @@ TEST_F(PoolAndTextTest, PooledNodesComeBackAfterTheirLayerIsEmptied) {
         sp->setTag(i);
         first.push_back(sp);
         layer->addChild(sp);
-        layer->addChild(eng::LayerColor::createPooled());
+        layer->addChild(eng::ColorLayer::createPooled());
     }
     frames(1);
     const size_t spritesMade = sprites.createdCount(), rectsMade = rects.createdCount();
@@ -36,7 +36,7 @@ TEST_F(PoolAndTextTest, PooledNodesComeBackAfterTheirLayerIsEmptied) {
             EXPECT_EQ(nullptr, sp->getParent());
             EXPECT_FLOAT_EQ(0.5f, sp->getAnchorPoint().x);
             layer->addChild(sp);
-            eng::LayerColor* r = eng::LayerColor::createPooled();
+            eng::ColorLayer* r = eng::ColorLayer::createPooled();
             EXPECT_TRUE(r->isIgnoreAnchorPointForPosition());
             layer->addChild(r);
         }

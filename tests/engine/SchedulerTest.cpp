@@ -17,7 +17,7 @@ class SchedulerTicks : public EngineTest, public ::testing::WithParamInterface<T
 
 TEST_P(SchedulerTicks, CallsAtMostOncePerFrameAndDropsSurplus) {
     const TickCase c = GetParam();
-    eng::Director::getInstance()->setTimeScale(c.timeScale);
+    eng::Display::getInstance()->setTimeScale(c.timeScale);
     eng::Node* n = eng::Node::create();
     n->retain();
     int calls = 0;
@@ -33,20 +33,20 @@ INSTANTIATE_TEST_SUITE_P(Rates, SchedulerTicks,
                                            TickCase{"slowMotion", 60, 0.2f, 60}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SchedulerTest, PausedDirectorDoesNotTickButStillDraws) {
+TEST_F(SchedulerTest, PausedDisplayDoesNotTickButStillDraws) {
     eng::Scene* s = runScene();
     int calls = 0;
     s->schedule([&](float) { ++calls; }, 0);
-    eng::Director::getInstance()->pause();
+    eng::Display::getInstance()->pause();
     frames(5);
     EXPECT_EQ(0, calls);
     EXPECT_EQ(5u, device.framesBegun());
-    eng::Director::getInstance()->resume();
-    eng::Director::getInstance()->stopAnimation();
+    eng::Display::getInstance()->resume();
+    eng::Display::getInstance()->stopAnimation();
     frames(5);
     EXPECT_EQ(0, calls);
     EXPECT_EQ(5u, device.framesBegun());
-    eng::Director::getInstance()->startAnimation();
+    eng::Display::getInstance()->startAnimation();
     frames(1);
     EXPECT_EQ(1, calls);
 }

@@ -11,7 +11,7 @@
 #include "engine/Log.h"
 #include "engine/RecordingAudioDevice.h"
 #include "engine/RenderTexture.h"
-#include "engine/LayerColor.h"
+#include "engine/ColorLayer.h"
 #include "engine/Sprite.h"
 
 namespace {
@@ -191,7 +191,7 @@ TEST_F(ServicesTest, RenderTexturePassInsideDrawRestoresTheFramesContext) {
     auto* n = eng::createNode<SnapshotInDraw>();
     n->rt = eng::RenderTexture::create(32, 32);
     n->rt->retain();
-    n->subject = eng::LayerColor::create({255, 0, 0, 255}, 4, 4);
+    n->subject = eng::ColorLayer::create({255, 0, 0, 255}, 4, 4);
     n->subject->retain();
     n->setPosition(50, 60);
     s->addChild(n);

@@ -109,19 +109,19 @@ TEST_F(TextureTest, ANewDeviceGetsItsOwnCopyEvenAtTheOldOnesAddress) {
     t->retain();
     alignas(eng::RecordingRenderDevice) unsigned char storage[sizeof(eng::RecordingRenderDevice)];
     auto* first = new (storage) eng::RecordingRenderDevice(640, 480);
-    eng::Director::getInstance()->setRenderDevice(first);
+    eng::Display::getInstance()->setRenderDevice(first);
     EXPECT_NE(0u, t->deviceId());
     first->~RecordingRenderDevice();
     // The host re-creates its device; it lands where the old one was.
     auto* second = new (storage) eng::RecordingRenderDevice(640, 480);
-    eng::Director::getInstance()->setRenderDevice(second);
+    eng::Display::getInstance()->setRenderDevice(second);
     EXPECT_NE(0u, t->deviceId());
     EXPECT_EQ(1u, second->liveTextures());
     EXPECT_EQ(eng::PixelFormat::RGB888, second->textures().begin()->second.format);
     t->release();
     eng::AutoreleasePool::instance().drain();  // gone: the current device frees its copy
     EXPECT_EQ(0u, second->liveTextures());
-    eng::Director::getInstance()->setRenderDevice(&device);
+    eng::Display::getInstance()->setRenderDevice(&device);
     second->~RecordingRenderDevice();
 }
 

@@ -9,7 +9,7 @@
 #include "anim/CedsFile.h"
 #include "content/CedsWriter.h"
 #include "content/PictureWriter.h"
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -75,8 +75,8 @@ TEST_F(CedsDraw, ReplacementIdsAndPlacementFollowTheFile) {
 }
 
 TEST_F(CedsDraw, TintAndOpacityApplyWhileDrawingOnly) {
-    eng::Director* director = eng::Director::getInstance();
-    director->setDesignResolutionSize(100, 100);
+    eng::Display* director = eng::Display::getInstance();
+    director->setDesignResolution(100, 100);
     eng::Scene* scene = eng::Scene::create();
     auto* s = new CCED_Sprite(threePieces(), nullptr, nullptr);
     s->autorelease();
@@ -84,7 +84,7 @@ TEST_F(CedsDraw, TintAndOpacityApplyWhileDrawingOnly) {
     s->tint = eng::Color3B{255, 0, 0};
     s->nOpacity = 255;
     scene->addChild(s);
-    director->runWithScene(scene);
+    director->show(scene);
     engine.step(2);
     eng::Bitmap shot = engine.screenshot();
     auto pixel = [&](int x, int y) {

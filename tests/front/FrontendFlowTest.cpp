@@ -8,7 +8,7 @@
 
 #include "canvas/Catdisp.h"
 #include "dialog/Dialog.h"
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -38,7 +38,7 @@ protected:
 
     // A point of the current logical resolution in output pixels.
     eng::Vec2 out(float x, float y) const {
-        const eng::Viewport v = eng::Director::getInstance()->getViewport();
+        const eng::Viewport v = eng::Display::getInstance()->getViewport();
         return {v.offsetX + x * v.scale, v.offsetY + y * v.scale};
     }
     void tap(float x, float y) {

@@ -6,9 +6,9 @@
 #include "canvas/Catdisp.h"
 #include "canvas/GameText.h"
 #include "dialog/Dialog.h"
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/Label.h"
-#include "engine/LayerColor.h"
+#include "engine/ColorLayer.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
@@ -85,7 +85,7 @@ TEST_F(FrontPaint, LoadingScreenFadesOnlyWhenLeavingAStage) {
         ASSERT_FALSE(nodes.empty()) << what;
         if (c.fade >= 0) {
             ASSERT_EQ(nodes.size(), 1u) << what;
-            auto* veil = dynamic_cast<eng::LayerColor*>(nodes[0]);
+            auto* veil = dynamic_cast<eng::ColorLayer*>(nodes[0]);
             ASSERT_NE(veil, nullptr) << what;
             EXPECT_EQ(veil->getOpacity(), c.fade) << what;
         } else {

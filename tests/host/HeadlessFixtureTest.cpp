@@ -2,9 +2,9 @@
 #include <filesystem>
 
 #include "engine/AudioEngine.h"
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/FileUtils.h"
-#include "engine/LayerColor.h"
+#include "engine/ColorLayer.h"
 #include "engine/Scene.h"
 #include "support/HeadlessEngine.h"
 
@@ -16,11 +16,11 @@ TEST(HeadlessFixture, DrawsAFrameAndLeavesTheEngineClean) {
         ASSERT_TRUE(engine.ok());
         saveDir = engine.saveDir();
         EXPECT_EQ(eng::FileUtils::getInstance()->getWritablePath(), saveDir);
-        eng::Director* director = eng::Director::getInstance();
-        director->setDesignResolutionSize(32, 32);  // bars of 16 pixels left and right
+        eng::Display* director = eng::Display::getInstance();
+        director->setDesignResolution(32, 32);  // bars of 16 pixels left and right
         eng::Scene* scene = eng::Scene::create();
-        scene->addChild(eng::LayerColor::create({0, 200, 0, 255}, 32, 32));
-        director->runWithScene(scene);
+        scene->addChild(eng::ColorLayer::create({0, 200, 0, 255}, 32, 32));
+        director->show(scene);
         engine.step(2);
         const eng::Bitmap shot = engine.screenshot();
         ASSERT_EQ(shot.width, 64);
@@ -30,7 +30,7 @@ TEST(HeadlessFixture, DrawsAFrameAndLeavesTheEngineClean) {
         eng::AudioEngine::getInstance()->playEffect("x.wav");
         EXPECT_FALSE(engine.audio()->calls().empty());
     }
-    EXPECT_EQ(eng::Director::getInstance()->getRenderDevice(), nullptr);
-    EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), nullptr);
+    EXPECT_EQ(eng::Display::getInstance()->getRenderDevice(), nullptr);
+    EXPECT_EQ(eng::Display::getInstance()->getRunningScene(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(saveDir));
 }

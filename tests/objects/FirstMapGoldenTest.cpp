@@ -3,7 +3,7 @@
 // harbour town, where a saved game resumes.
 #include "GameFixture.h"
 
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "support/Golden.h"
 #include "gtw/Vector.h"
 #include "objects/XPlayer.h"
@@ -13,7 +13,7 @@ namespace {
 class FirstMap : public GameFixture {
 protected:
     void tap(float x, float y) {
-        const eng::Viewport v = eng::Director::getInstance()->getViewport();
+        const eng::Viewport v = eng::Display::getInstance()->getViewport();
         const float px = v.offsetX + x * v.scale, py = v.offsetY + y * v.scale;
         engine.press(px, py);
         engine.step(6);

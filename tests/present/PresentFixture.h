@@ -8,7 +8,7 @@
 #include <string>
 
 #include "canvas/Catdisp.h"
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -30,9 +30,9 @@ protected:
 
     void SetUp() override {
         eng::setLogToStderr(false);
-        eng::Director::getInstance()->setDesignResolutionSize(kW, kH);
+        eng::Display::getInstance()->setDesignResolution(kW, kH);
         scene = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(scene);
+        eng::Display::getInstance()->show(scene);
         GTW::Graphics::getInstanceGraphics();
         layer = eng::Layer::create();
         layer->retain();

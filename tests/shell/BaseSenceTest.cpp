@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "StartedGame.h"
-#include "engine/LayerColor.h"
+#include "engine/ColorLayer.h"
 #include "engine/Scene.h"
 #include "engine/TouchDispatcher.h"
 #include "gtw/Graphics.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-eng::TouchDispatcher* touches() { return eng::Director::getInstance()->getTouchDispatcher(); }
+eng::TouchDispatcher* touches() { return eng::Display::getInstance()->getTouchDispatcher(); }
 
 // Joystick centre at (150, 490); output pixels are design units.
 class JoystickTest : public StartedGameTest {
@@ -229,7 +229,7 @@ TEST_F(PaintTimingTest, ItemsShowOneFrameLaterFrameLayerTheSameFrame) {
     auto* layer = eng::createNode<MarkingSence>();
     ASSERT_NE(layer, nullptr);
     GameApplication::buildLayerTree(scene, layer);
-    eng::Director::getInstance()->runWithScene(scene);
+    eng::Display::getInstance()->show(scene);
     frame();
     layer->paintNow = true;
     frame();

@@ -4,7 +4,7 @@
 
 #include "RecordingEngine.h"
 #include "engine/Label.h"
-#include "engine/LayerColor.h"
+#include "engine/ColorLayer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
@@ -184,7 +184,7 @@ TEST_F(GraphicsTest, NodesAreAddedInCallOrder) {
     g->drawRegion(picture, 0, 0, 0, 0, 10, 10, 10, 10, 0, 0x11, 1, 1, 0, 255);
     const auto& kids = target->getChildren();
     ASSERT_EQ(kids.size(), 4u);
-    EXPECT_NE(dynamic_cast<eng::LayerColor*>(kids[0]), nullptr);
+    EXPECT_NE(dynamic_cast<eng::ColorLayer*>(kids[0]), nullptr);
     EXPECT_NE(dynamic_cast<eng::Sprite*>(kids[1]), nullptr);
     EXPECT_NE(dynamic_cast<eng::Label*>(kids[2]), nullptr);
     EXPECT_NE(dynamic_cast<eng::Sprite*>(kids[3]), nullptr);
@@ -258,9 +258,9 @@ TEST_F(GraphicsTest, MeasuringIgnoresTextSize) {
 }
 
 TEST_F(GraphicsTest, RectanglesKeepStartUpHeightAfterResolutionSwitch) {
-    eng::Director::getInstance()->setDesignResolutionSize(854, 480);
+    eng::Display::getInstance()->setDesignResolution(854, 480);
     g->fillrectUI(0, 0, 1140, 640, 0x000000, 150);
-    auto* rect = dynamic_cast<eng::LayerColor*>(last());
+    auto* rect = dynamic_cast<eng::ColorLayer*>(last());
     ASSERT_NE(rect, nullptr);
     EXPECT_FLOAT_EQ(rect->getPositionX(), 0);
     EXPECT_FLOAT_EQ(rect->getPositionY(), 0);
@@ -268,7 +268,7 @@ TEST_F(GraphicsTest, RectanglesKeepStartUpHeightAfterResolutionSwitch) {
     EXPECT_FLOAT_EQ(rect->getContentSize().height, 640);
     EXPECT_EQ(rect->getOpacity(), 150);
     g->fillrect(10, 20, 30, 40, 0xFF8000, 256.0f);
-    rect = dynamic_cast<eng::LayerColor*>(last());
+    rect = dynamic_cast<eng::ColorLayer*>(last());
     EXPECT_FLOAT_EQ(rect->getPositionY(), 640 - 20 - 40);
     EXPECT_EQ(rect->getOpacity(), 0);
     EXPECT_EQ(rect->getColor().r, 0xFF);
@@ -317,12 +317,12 @@ public:
 
 TEST_F(GraphicsTest, LinesAndOutlinesDrawAtOnceDuringThePass) {
     g->drawline(0, 0, 10, 10, 0xFFFFFF, 255, 1);  // outside a pass: nothing
-    eng::Director::getInstance()->setDesignResolutionSize(854, 480);
+    eng::Display::getInstance()->setDesignResolution(854, 480);
     eng::Scene* scene = eng::Scene::create();
     auto* node = eng::createNode<ImmediateNode>();
     node->g = g;
     scene->addChild(node);
-    eng::Director::getInstance()->runWithScene(scene);
+    eng::Display::getInstance()->show(scene);
     frame();
     const auto lines = recordingDevice().commandsOfKind(eng::RecordingRenderDevice::Kind::Line);
     ASSERT_EQ(lines.size(), 5u);

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "canvas/Catdisp.h"
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/Texture.h"
@@ -86,13 +86,13 @@ protected:
 
 TEST_F(HeadlessShellTest, FrameWithEveryKindOfCallMatchesGolden) {
     ASSERT_TRUE(engine.ok());
-    eng::Director* director = eng::Director::getInstance();
-    director->setDesignResolutionSize(1140, 640);
+    eng::Display* director = eng::Display::getInstance();
+    director->setDesignResolution(1140, 640);
     eng::Scene* scene = eng::Scene::create();
     auto* layer = eng::createNode<EveryCallSence>();
     ASSERT_NE(layer, nullptr);
     GameApplication::buildLayerTree(scene, layer);
-    director->runWithScene(scene);
+    director->show(scene);
     engine.step(2);
     expectMatchesGolden(engine.screenshot(), "shell_every_call");
     director->reset();

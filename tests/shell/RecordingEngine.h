@@ -5,7 +5,7 @@
 // same size so that touch pixels are design units.
 #include <gtest/gtest.h>
 
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/RecordingFontRasterizer.h"
 #include "engine/RecordingRenderDevice.h"
 #include "engine/Ref.h"
@@ -26,20 +26,20 @@ inline eng::RecordingFontRasterizer& recordingFonts() {
 class RecordingEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Director* director = eng::Director::getInstance();
+        eng::Display* director = eng::Display::getInstance();
         director->reset();
         recordingDevice().setOutputSize(1140, 640);
         director->setRenderDevice(&recordingDevice());
         director->setFontRasterizer(&recordingFonts());
         director->setFrameSize(1140, 640);
-        director->setDesignResolutionSize(1140, 640);
+        director->setDesignResolution(1140, 640);
     }
     void TearDown() override {
-        eng::Director::getInstance()->reset();
+        eng::Display::getInstance()->reset();
         eng::TextureCache::getInstance()->removeAllTextures();
         eng::TextCache::getInstance()->clear();
         eng::AutoreleasePool::instance().drain();
     }
     // One display frame of 1/60 s.
-    static void frame(float dt = 1.0f / 60.0f) { eng::Director::getInstance()->mainLoop(dt); }
+    static void frame(float dt = 1.0f / 60.0f) { eng::Display::getInstance()->frame(dt); }
 };

@@ -33,7 +33,7 @@ protected:
     // Starts on a frame whose design size equals it (1140 x 640), so output
     // pixels are design units.
     void start(int w = 1140, int h = 640) {
-        eng::Director::getInstance()->setFrameSize(w, h);
+        eng::Display::getInstance()->setFrameSize(w, h);
         gameStartupEntry(w, h);
         ASSERT_NE(gameApplication(), nullptr);
         ASSERT_NE(disp, nullptr);

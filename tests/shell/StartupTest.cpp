@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "StartedGame.h"
-#include "engine/LayerColor.h"
+#include "engine/ColorLayer.h"
 #include "engine/Scene.h"
 #include "gtw/Graphics.h"
 
@@ -26,7 +26,7 @@ TEST_F(StartupTest, DesignResolutionFollowsFrameSize) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.w);
         start(c.w, c.h);
-        const eng::Size design = eng::Director::getInstance()->getDesignResolutionSize();
+        const eng::Size design = eng::Display::getInstance()->designResolution();
         EXPECT_FLOAT_EQ(design.width, c.design);
         EXPECT_FLOAT_EQ(design.height, 640);
         // The drawing interface records the start-up size.
@@ -65,7 +65,7 @@ TEST_F(StartupTest, FixedLayerTreeTagsAndZOrders) {
         EXPECT_EQ(sub->getZOrder(), 9 - t);
     }
     EXPECT_EQ(getWorldSubLayer(9), nullptr);
-    EXPECT_EQ(eng::Director::getInstance()->getRunningScene()->getChildrenCount(), 9u);
+    EXPECT_EQ(eng::Display::getInstance()->getRunningScene()->getChildrenCount(), 9u);
     EXPECT_EQ(getSceneLayer(LAYER_COUNT), nullptr);
 }
 
@@ -78,7 +78,7 @@ TEST_F(StartupTest, EqualZLayersDrawInTheOrderTheyWereAdded) {
     } const marks[] = {{LAYER_TOP, 11}, {LAYER_PANEL, 5}, {LAYER_SCREEN_EFFECT, 211}, {LAYER_MAP_OVERLAY, 210},
                        {LAYER_ITEMS, 3}, {LAYER_UI_ANIME, 9}};
     for (const Mark& m : marks) {
-        getSceneLayer(m.layer)->addChild(eng::LayerColor::create({m.red, 1, 2, 255}, 10, 10));
+        getSceneLayer(m.layer)->addChild(eng::ColorLayer::create({m.red, 1, 2, 255}, 10, 10));
     }
     frame();
     std::vector<int> order;
@@ -93,7 +93,7 @@ TEST_F(StartupTest, BlackLayerWaitsHiddenInTheScreenEffects) {
     start();
     GTW::Graphics::createBlackLayer();
     eng::Node* effects = getSceneLayer(LAYER_SCREEN_EFFECT);
-    auto* black = dynamic_cast<eng::LayerColor*>(effects->getChildByTag(TAG_BLACK_LAYER));
+    auto* black = dynamic_cast<eng::ColorLayer*>(effects->getChildByTag(TAG_BLACK_LAYER));
     ASSERT_NE(black, nullptr);
     EXPECT_FALSE(black->isVisible());
     EXPECT_EQ(black->getZOrder(), 1);
@@ -111,14 +111,14 @@ TEST_F(StartupTest, SecondStartupCallChangesNothing) {
     start(854, 480);
     GameApplication* app = gameApplication();
     Catdisp* canvas = disp;
-    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    eng::Scene* scene = eng::Display::getInstance()->getRunningScene();
     BaseSence* layer = frameLayer();
     gameStartupEntry(800, 480);
     EXPECT_EQ(gameApplication(), app);
     EXPECT_EQ(disp, canvas);
-    EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), scene);
+    EXPECT_EQ(eng::Display::getInstance()->getRunningScene(), scene);
     EXPECT_EQ(frameLayer(), layer);
-    EXPECT_FLOAT_EQ(eng::Director::getInstance()->getDesignResolutionSize().width, 1140);
+    EXPECT_FLOAT_EQ(eng::Display::getInstance()->designResolution().width, 1140);
     EXPECT_EQ(scene->getChildrenCount(), 9u);
 }
 
@@ -141,7 +141,7 @@ TEST_F(StartupTest, BackgroundMutesAndForegroundRestoresLastNonZeroVolumes) {
     app->enterBackground();
     EXPECT_FLOAT_EQ(sound->getEffectsVolume(), 0);
     EXPECT_FLOAT_EQ(sound->getBackgroundMusicVolume(), 0);
-    EXPECT_TRUE(eng::Director::getInstance()->isPaused());
+    EXPECT_TRUE(eng::Display::getInstance()->isPaused());
     for (int i = 0; i < 10; ++i) frame();
     EXPECT_EQ(frameLayer()->ticksRun(), ticks);  // no ticks while away
 
@@ -150,8 +150,8 @@ TEST_F(StartupTest, BackgroundMutesAndForegroundRestoresLastNonZeroVolumes) {
     app->enterForeground();
     EXPECT_FLOAT_EQ(sound->getEffectsVolume(), 0.5f);
     EXPECT_FLOAT_EQ(sound->getBackgroundMusicVolume(), 0.75f);
-    EXPECT_FALSE(eng::Director::getInstance()->isPaused());
-    EXPECT_TRUE(eng::Director::getInstance()->isAnimating());
+    EXPECT_FALSE(eng::Display::getInstance()->isPaused());
+    EXPECT_TRUE(eng::Display::getInstance()->isAnimating());
 
     // Only one of them muted by the player: the other is remembered anew.
     sound->setEffectsVolume(0);
@@ -176,15 +176,15 @@ TEST_F(StartupTest, TickEvery33MillisecondsByTheAccumulatorRule) {
         SCOPED_TRACE(c.scale);
         SCOPED_TRACE(c.dt);
         // Settle the accumulator at 0 first: a tick has just run.
-        eng::Director::getInstance()->setTimeScale(1);
+        eng::Display::getInstance()->setTimeScale(1);
         const uint64_t t0 = frameLayer()->ticksRun();
         while (frameLayer()->ticksRun() == t0) frame(0.033f);
-        eng::Director::getInstance()->setTimeScale(c.scale);
+        eng::Display::getInstance()->setTimeScale(c.scale);
         const uint64_t before = frameLayer()->ticksRun();
         for (int i = 0; i < c.frames; ++i) frame(c.dt);
         EXPECT_EQ(frameLayer()->ticksRun() - before, c.ticks);
     }
-    eng::Director::getInstance()->setTimeScale(1);
+    eng::Display::getInstance()->setTimeScale(1);
 }
 
 }  // namespace

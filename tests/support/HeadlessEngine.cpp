@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/TouchDispatcher.h"
 
 namespace {
@@ -14,7 +14,7 @@ std::string makeTempFolder() {
     return pattern + "/";
 }
 
-eng::TouchDispatcher* touches() { return eng::Director::getInstance()->getTouchDispatcher(); }
+eng::TouchDispatcher* touches() { return eng::Display::getInstance()->getTouchDispatcher(); }
 
 }  // namespace
 
@@ -39,7 +39,7 @@ HeadlessEngine::~HeadlessEngine() {
 }
 
 void HeadlessEngine::step(int frames) {
-    for (int i = 0; i < frames; ++i) eng::Director::getInstance()->mainLoop(kFrameSeconds);
+    for (int i = 0; i < frames; ++i) eng::Display::getInstance()->frame(kFrameSeconds);
 }
 
 eng::Bitmap HeadlessEngine::screenshot() {

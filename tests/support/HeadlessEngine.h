@@ -5,8 +5,8 @@
 // taken down again on destruction.
 //
 //   HeadlessEngine engine({640, 480});
-//   eng::Director::getInstance()->setDesignResolutionSize(640, 480);
-//   eng::Director::getInstance()->runWithScene(scene);
+//   eng::Display::getInstance()->setDesignResolution(640, 480);
+//   eng::Display::getInstance()->show(scene);
 //   engine.step(10);
 //   expectMatchesGolden(engine.screenshot(), "mine_scene");
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 
 #include "canvas/Catdisp.h"
 #include "dialog/Dialog.h"
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/Log.h"
 #include "save/RMSMg.h"
 #include "save/SettingsRecord.h"
@@ -23,7 +23,7 @@ protected:
 
     void SetUp() override {
         eng::setLogToStderr(false);
-        eng::Director::getInstance()->setFrameSize(kW, kH);
+        eng::Display::getInstance()->setFrameSize(kW, kH);
         gameStartupEntry(kW, kH);
         ASSERT_NE(disp, nullptr);
         for (std::string& label : RMSMg::nStrSave) label.clear();

@@ -9,7 +9,7 @@
 
 #include "canvas/Catdisp.h"
 #include "dialog/Dialog.h"
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "gtw/Graphics.h"
@@ -22,8 +22,8 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / "world-save-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         saveDir = pattern;
-        eng::Director::getInstance()->reset();
-        eng::Director::getInstance()->setDesignResolutionSize(1140, 640);
+        eng::Display::getInstance()->reset();
+        eng::Display::getInstance()->setDesignResolution(1140, 640);
         eng::FileUtils::getInstance()->setSearchPaths({assets()});
         eng::FileUtils::getInstance()->setWritablePath(saveDir);
         GTW::Graphics::getInstanceGraphics();
@@ -48,7 +48,7 @@ protected:
         layer->removeAllChildren();
         layer->release();
         GTW::Graphics::destroyInstance();
-        eng::Director::getInstance()->reset();
+        eng::Display::getInstance()->reset();
         std::error_code ignored;
         std::filesystem::remove_all(saveDir, ignored);
     }

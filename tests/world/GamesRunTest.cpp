@@ -2,7 +2,7 @@
 // the video reward, the tower's delayed map change and the tail.
 #include <vector>
 
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "gtw/Vector.h"
 #include "objects/EnchantHandler.h"
 #include "objects/XPlayer.h"
@@ -31,7 +31,7 @@
 
 namespace {
 
-float timeScale() { return eng::Director::getInstance()->getTimeScale(); }
+float timeScale() { return eng::Display::getInstance()->getTimeScale(); }
 
 class GamesRun : public CanvasWorld {
 protected:
@@ -58,7 +58,7 @@ TEST_F(GamesRun, SlowMotionRampsBackToNormalSpeed) {
 }
 
 TEST_F(GamesRun, LeavingPlayEndsSlowMotionInTheSameTick) {
-    eng::Director::getInstance()->setTimeScale(0.4f);
+    eng::Display::getInstance()->setTimeScale(0.4f);
     game->setStatus(GS_UI_GOODS);
     game->run(0, 0);
     EXPECT_FLOAT_EQ(timeScale(), 1.0f);

@@ -1,26 +1,26 @@
-#include "engine/LayerColor.h"
+#include "engine/ColorLayer.h"
 
-#include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/NodePool.h"
 #include "engine/RectCorners.h"
 
 namespace eng {
 
-LayerColor* LayerColor::create(Color4B color) {
-    Size s = Director::getInstance()->getWinSize();
+ColorLayer* ColorLayer::create(Color4B color) {
+    Size s = Display::getInstance()->designResolution();
     return create(color, s.width, s.height);
 }
 
-LayerColor* LayerColor::create(Color4B color, float width, float height) {
-    auto* l = new LayerColor();
+ColorLayer* ColorLayer::create(Color4B color, float width, float height) {
+    auto* l = new ColorLayer();
     l->initWithColor(color, width, height);
     l->autorelease();
     return l;
 }
 
-LayerColor* LayerColor::createPooled() { return NodePool<LayerColor>::instance().acquire(); }
+ColorLayer* ColorLayer::createPooled() { return NodePool<ColorLayer>::instance().acquire(); }
 
-bool LayerColor::initWithColor(Color4B color, float width, float height) {
+bool ColorLayer::initWithColor(Color4B color, float width, float height) {
     Layer::init();
     setColor({color.r, color.g, color.b});
     setOpacity(color.a);
@@ -28,7 +28,7 @@ bool LayerColor::initWithColor(Color4B color, float width, float height) {
     return true;
 }
 
-void LayerColor::draw(DrawContext& ctx) {
+void ColorLayer::draw(DrawContext& ctx) {
     if (!ctx.device()) return;
     const Size& s = getContentSize();
     const Affine& t = ctx.transform();
@@ -40,7 +40,7 @@ void LayerColor::draw(DrawContext& ctx) {
     ctx.device()->drawFill(f);
 }
 
-void LayerColor::resetForReuse() {
+void ColorLayer::resetForReuse() {
     Node::resetForReuse();
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint({0.5f, 0.5f});

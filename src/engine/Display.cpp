@@ -1,4 +1,4 @@
-#include "engine/Director.h"
+#include "engine/Display.h"
 
 #include <algorithm>
 
@@ -22,38 +22,38 @@ RecordingRenderDevice& silentDevice() {
 }
 }  // namespace
 
-Director* Director::getInstance() {
-    static Director* d = new Director();
+Display* Display::getInstance() {
+    static Display* d = new Display();
     return d;
 }
 
-Director::Director()
+Display::Display()
     : scheduler_(new Scheduler()), actions_(new ActionManager()), touches_(new TouchDispatcher()) {
     scheduler_->setActionManager(actions_);
 }
 
-void Director::setRenderDevice(RenderDevice* device) {
+void Display::setRenderDevice(RenderDevice* device) {
     device_ = device;
     ++deviceGeneration_;
 }
 
-void Director::setFrameSize(int width, int height) {
+void Display::setFrameSize(int width, int height) {
     frameW_ = width;
     frameH_ = height;
 }
 
-Size Director::getFrameSize() const {
+Size Display::getFrameSize() const {
     if (frameW_ > 0 && frameH_ > 0) return {float(frameW_), float(frameH_)};
     if (device_) return {float(device_->outputWidth()), float(device_->outputHeight())};
     return design_;
 }
 
-void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy) {
+void Display::setDesignResolution(float width, float height, ResolutionPolicy) {
     if (width <= 0 || height <= 0) return;
     design_ = {width, height};
 }
 
-Viewport Director::getViewport() const {
+Viewport Display::getViewport() const {
     Viewport v;
     Size f = getFrameSize();
     v.outputWidth = int(f.width);
@@ -66,20 +66,20 @@ Viewport Director::getViewport() const {
     return v;
 }
 
-Vec2 Director::convertOutputToView(Vec2 pixel) const {
+Vec2 Display::convertOutputToView(Vec2 pixel) const {
     Viewport v = getViewport();
     return {(pixel.x - v.offsetX) / v.scale, (pixel.y - v.offsetY) / v.scale};
 }
 
-Vec2 Director::convertOutputToEngine(Vec2 pixel) const { return convertToGL(convertOutputToView(pixel)); }
+Vec2 Display::convertOutputToEngine(Vec2 pixel) const { return convertToGL(convertOutputToView(pixel)); }
 
-Vec2 Director::convertToGL(Vec2 view) const { return {view.x, design_.height - view.y}; }
+Vec2 Display::convertToGL(Vec2 view) const { return {view.x, design_.height - view.y}; }
 
-Vec2 Director::convertToUI(Vec2 engine) const { return {engine.x, design_.height - engine.y}; }
+Vec2 Display::convertToUI(Vec2 engine) const { return {engine.x, design_.height - engine.y}; }
 
-void Director::runWithScene(Scene* scene) { replaceScene(scene); }
+void Display::show(Scene* scene) { replaceScene(scene); }
 
-void Director::replaceScene(Scene* scene) {
+void Display::replaceScene(Scene* scene) {
     if (scene == scene_) return;
     Scene* old = scene_;
     scene_ = scene;
@@ -94,15 +94,15 @@ void Director::replaceScene(Scene* scene) {
     }
 }
 
-void Director::pause() { paused_ = true; }
-void Director::resume() { paused_ = false; }
-void Director::stopAnimation() { animating_ = false; }
-void Director::startAnimation() { animating_ = true; }
+void Display::pause() { paused_ = true; }
+void Display::resume() { paused_ = false; }
+void Display::stopAnimation() { animating_ = false; }
+void Display::startAnimation() { animating_ = true; }
 
-void Director::setTimeScale(float scale) { scheduler_->setTimeScale(scale); }
-float Director::getTimeScale() const { return scheduler_->getTimeScale(); }
+void Display::setTimeScale(float scale) { scheduler_->setTimeScale(scale); }
+float Display::getTimeScale() const { return scheduler_->getTimeScale(); }
 
-void Director::drawScene() {
+void Display::drawScene() {
     RenderDevice* dev = device_ ? device_ : &silentDevice();
     dev->beginFrame(getViewport());
     if (scene_) {
@@ -118,7 +118,7 @@ void Director::drawScene() {
     dev->endFrame();
 }
 
-void Director::mainLoop(float dt) {
+void Display::frame(float dt) {
     if (!animating_) return;
     if (!paused_) scheduler_->update(dt);
     drawScene();
@@ -126,7 +126,7 @@ void Director::mainLoop(float dt) {
     ++frames_;
 }
 
-void Director::reset() {
+void Display::reset() {
     if (scene_) {
         Scene* old = scene_;
         scene_ = nullptr;

@@ -4,7 +4,7 @@
 
 namespace {
 
-using DirectorTest = EngineTest;
+using DisplayTest = EngineTest;
 
 struct MappingCase {
     float designW, designH;
@@ -16,8 +16,8 @@ class ShowAllMapping : public EngineTest, public ::testing::WithParamInterface<M
 
 TEST_P(ShowAllMapping, OutputPixelMapsToDesignPoint) {
     const MappingCase c = GetParam();
-    eng::Director* d = eng::Director::getInstance();
-    d->setDesignResolutionSize(c.designW, c.designH);
+    eng::Display* d = eng::Display::getInstance();
+    d->setDesignResolution(c.designW, c.designH);
     const eng::Vec2 view = d->convertOutputToView({c.pixelX, c.pixelY});
     EXPECT_NEAR(c.viewX, view.x, 0.01);
     EXPECT_NEAR(c.viewY, view.y, 0.01);
@@ -37,22 +37,22 @@ INSTANTIATE_TEST_SUITE_P(Windows, ShowAllMapping,
                                            MappingCase{854, 480, 1280, 720, 854, 480.1875f},
                                            MappingCase{1140, 640, 640, 360, 570, 320}));
 
-TEST_F(DirectorTest, ViewportCentresTheDesignAndFollowsARuntimeSwitch) {
-    eng::Director* d = eng::Director::getInstance();
+TEST_F(DisplayTest, ViewportCentresTheDesignAndFollowsARuntimeSwitch) {
+    eng::Display* d = eng::Display::getInstance();
     runScene();
-    d->setDesignResolutionSize(1066, 640);
+    d->setDesignResolution(1066, 640);
     frames(1);
     eng::Viewport v = device.lastViewport();
     EXPECT_FLOAT_EQ(1.125f, v.scale);
     EXPECT_FLOAT_EQ(40.375f, v.offsetX);
     EXPECT_FLOAT_EQ(0, v.offsetY);
-    d->setDesignResolutionSize(854, 480);
+    d->setDesignResolution(854, 480);
     frames(1);
     v = device.lastViewport();
     EXPECT_FLOAT_EQ(1280.0f / 854.0f, v.scale);
     EXPECT_FLOAT_EQ(0, v.offsetX);
-    EXPECT_FLOAT_EQ(854, d->getWinSize().width);
-    EXPECT_FLOAT_EQ(480, d->getWinSize().height);
+    EXPECT_FLOAT_EQ(854, d->designResolution().width);
+    EXPECT_FLOAT_EQ(480, d->designResolution().height);
 }
 
 class TouchLayer : public eng::Layer {
@@ -73,9 +73,9 @@ private:
     void record(char p, const eng::TouchSet& t) { events.push_back({p, int(t.size()), t[0]->getLocationInView()}); }
 };
 
-TEST_F(DirectorTest, TouchesArriveAsSetsInDesignCoordinatesAndCancelEnds) {
-    eng::Director* d = eng::Director::getInstance();
-    d->setDesignResolutionSize(854, 480);  // scale 1280/854
+TEST_F(DisplayTest, TouchesArriveAsSetsInDesignCoordinatesAndCancelEnds) {
+    eng::Display* d = eng::Display::getInstance();
+    d->setDesignResolution(854, 480);  // scale 1280/854
     eng::Scene* s = runScene();
     TouchLayer* layer = eng::createNode<TouchLayer>();
     layer->setTouchEnabled(true);

@@ -1,5 +1,5 @@
 #pragma once
-// The director: running scene, design resolution (show-all), time scale,
+// The display: running scene, design resolution (show-all), time scale,
 // pause, and the display frame.
 //
 // Show-all: the design area (designW x designH) is scaled uniformly by
@@ -8,7 +8,7 @@
 // used for drawing and for touches follows at once. winSize() is the design
 // size (content scale 1).
 //
-// mainLoop(dt) is one display frame: when animating and not paused, the
+// frame(dt) is one display frame: when animating and not paused, the
 // scheduler steps (action manager, then timers) with dt x time scale; then
 // the running scene is visited and drawn through the render device
 // (beginFrame with the show-all viewport ... endFrame); then the
@@ -31,9 +31,9 @@ class TouchDispatcher;
 
 enum class ResolutionPolicy : uint8_t { ShowAll };
 
-class Director {
+class Display {
 public:
-    static Director* getInstance();
+    static Display* getInstance();
 
     // Back ends (not owned; the host keeps them alive while in use).
     void setRenderDevice(RenderDevice* device);
@@ -49,9 +49,8 @@ public:
     void setFrameSize(int width, int height);
     Size getFrameSize() const;
 
-    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy = ResolutionPolicy::ShowAll);
-    Size getDesignResolutionSize() const { return design_; }
-    Size getWinSize() const { return design_; }
+    void setDesignResolution(float width, float height, ResolutionPolicy policy = ResolutionPolicy::ShowAll);
+    Size designResolution() const { return design_; }
     Size getVisibleSize() const { return design_; }
     Vec2 getVisibleOrigin() const { return {0, 0}; }
     // The current show-all mapping.
@@ -66,7 +65,7 @@ public:
 
     // Scenes. The running scene is retained; replacing releases the old one
     // (running its onExit).
-    void runWithScene(Scene* scene);
+    void show(Scene* scene);
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return scene_; }
 
@@ -86,8 +85,8 @@ public:
     float getAnimationInterval() const { return interval_; }
 
     // One display frame of dt seconds (see above).
-    void mainLoop(float dt);
-    // Draws the running scene once without stepping (also used by mainLoop).
+    void frame(float dt);
+    // Draws the running scene once without stepping (also used by frame).
     void drawScene();
     // True while the tree is being visited (removals then release late).
     bool isInDrawPass() const { return drawDepth_ > 0; }
@@ -105,8 +104,8 @@ public:
     void reset();
 
 private:
-    Director();
-    ~Director() = delete;
+    Display();
+    ~Display() = delete;
 
     RenderDevice* device_ = nullptr;
     uint32_t deviceGeneration_ = 1;

@@ -5,13 +5,13 @@
 
 namespace eng {
 
-class LayerColor : public Layer {
+class ColorLayer : public Layer {
 public:
     // Full design size when width/height are not given.
-    static LayerColor* create(Color4B color);
-    static LayerColor* create(Color4B color, float width, float height);
+    static ColorLayer* create(Color4B color);
+    static ColorLayer* create(Color4B color, float width, float height);
     // From the pool; set colour, opacity and size on it.
-    static LayerColor* createPooled();
+    static ColorLayer* createPooled();
 
     bool initWithColor(Color4B color, float width, float height);
     void draw(DrawContext& ctx) override;
