@@ -102,4 +102,8 @@ void heroInitCardSkill(Games* g, int row, bool burst) {
     if (XPlayer* h = hero(g)) h->initCardSkill(row, burst);
 }
 
+// The result screens fill in their rewards themselves; the world only opens them.
+void prepareStoryResult(Games*) {}
+void prepareChallengeResult(Games*) {}
+
 }  // namespace combat
