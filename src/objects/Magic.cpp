@@ -430,8 +430,13 @@ void Magic::runFlying(int slot) {
         return;
     }
     if (state[MS_MOVE_KIND] == 1) {
-        if (blocker->isPierced) return;
-        blocker->isPierced = 1;
+        // A piercing projectile hurts each object once and flies on through it.
+        if (!blocker->isPierced) {
+            blocker->isPierced = 1;
+            hurt(blocker, caster, slot);
+        }
+        if (!isFree()) moveTo(x, y);
+        return;
     }
     hurt(blocker, caster, slot);
 }
