@@ -9,6 +9,7 @@
 #include "demopack/WorldMaps.h"  // world
 #include "demopack/WorldObjects.h"  // objects
 #include "demopack/DialogBoxSet.h"  // dialog
+#include "demopack/CombatEffects.h"  // combat
 #include "demopack/CombatTables.h"  // combat
 
 int main(int argc, char** argv) {
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     addWorldObjects(demo);      // objects
     addDialogBoxSet(demo);      // dialog (replaces the generic set 31)
     addCombatTables(demo);      // combat
+    addCombatEffects(demo);     // combat
     // ---- end content families ----
 
     demo.ok = demo.pack.write(demo.dir) && demo.ok;
