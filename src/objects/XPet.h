@@ -15,4 +15,7 @@ public:
         XObj::setPetData(petClass);
     }
     // ---- end objects ----
+    // ---- guide: the battle pets' HP bonus to the hero, 0 when none (least form) ----
+    int addPlayerHP() { return 0; }
+    // ---- end guide ----
 };

@@ -3,6 +3,7 @@
 // layer's touch handlers write, and the two operations they call.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "objects/XObj.h"
@@ -89,8 +90,6 @@ public:
     int nPetSide = 1;                 // side of the pet and of the hero's projectiles
     int nLastAttackKey = 0;           // key code of the last attack (facing of state 3)
     uint8_t isAttackStarted = 0;
-    uint8_t isGuideAttack = 0;        // tutorial tracks raised by the kill counter of map 3
-    uint8_t isGuideSkillKey = 0;
     uint8_t redDots[5] = {};          // red-dot flags 0-4: menu, gacha, bag, pet, forge
     int bossBar[6] = {};              // max HP, HP, level, rank, state value, trail
     // Recomputes one red-dot flag (0-6); least form: nothing to recompute yet.
@@ -101,6 +100,39 @@ public:
     void drawJieSuanUI(GTW::Graphics* g);
     void drawJieSuanRandom(GTW::Graphics* g, int mode);
     // ---- end objects ----
+
+    // ---- tutorial guide: the track flags (1 while the track is on), the step and
+    // the delay of the one track expected on at a time; none of them is saved ----
+    uint8_t isGuideSkillScreen = 0;   // the skill screen
+    uint8_t isGuideEquip = 0;
+    uint8_t isGuideStatus = 0;        // attribute training
+    uint8_t isGuideForge = 0;         // crafting
+    uint8_t isGuideEnhance = 0;       // refining the weapon
+    uint8_t isGuidePet = 0;
+    uint8_t isGuidePotion = 0;        // notice: the potion button
+    uint8_t isGuideStagePet = 0;      // stage choice after the pet lesson
+    uint8_t isGuideStageClear = 0;    // the first stage result
+    uint8_t isGuideTimeLimit = 0;     // notice: the stage timer
+    uint8_t isGuideWaves = 0;         // notice: monster waves
+    uint8_t isGuideStage = 0;         // stage choice after the equip lesson
+    uint8_t isGuideStageRefine = 0;   // stage choice after the refine lesson
+    uint8_t isGuideMove = 0;
+    uint8_t isGuideAttack = 0;        // the attack button (raised by the kill counter of map 3)
+    uint8_t isGuideSkill = 0;         // the skill button (likewise)
+    uint8_t isGuideBurst = 0;         // HUD bars and the burst
+    int nGuideStep = 0;               // -1 after the result and after screens ending with -1
+    uint8_t isGuideGamble = 0;
+    int nGuideDelay = 0;              // ticks before the current step takes a touch
+    // ---- end tutorial guide ----
+
+    // ---- guide: hero values the tutorial guide reads and sets (least forms until the hero is built) ----
+    int nBurstCharges = 0;            // burst balls
+    int nBurstTicksMax = 0;           // length of the running burst
+    // Ticks the hero's passive skill adds to the burst; 0 while it is unlearned.
+    int getPlayerAdditonalBaoQiTimer();
+    // A number text in the HUD's digit font (frame 14 of UI set 2), 12 pixels a character.
+    void drawAttribute(GTW::Graphics* g, int x, int y, std::string& text);
+    // ---- end guide ----
 
     // ---- saves: hero members the game slot stores (save engineer) ----
     // Start values as a new hero has them. guideShort10 is nKeptShortA and the

@@ -17,3 +17,7 @@ void GameUI::ExitGameUI() {
     disp->nTouchCount = 0;
     disp->nDragSlot = 0;
 }
+
+void GameUI::drawAttribute(GTW::Graphics* g, int x, int y, const std::string& text, int style, int step) {
+    if (disp) disp->drawString(g, x, y, text, false, nullptr, style, step, 255);
+}

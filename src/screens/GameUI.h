@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class Games;
 namespace GTW {
@@ -27,6 +28,10 @@ public:
     static void drawCommand(GTW::Graphics* g, const char* left, const char* right, int x, int y, int colour,
                             int width);
     // ---- end front end ----
+
+    // ---- guide: number texts in the sprite-digit font (least form until the screens are built) ----
+    static void drawAttribute(GTW::Graphics* g, int x, int y, const std::string& text, int style, int step);
+    // ---- end guide ----
 
     Games* game = nullptr;
     uint8_t isFadeIn = 0;   // starts the fade-in

@@ -13,3 +13,5 @@ void UI_Combining::doKey(int key, int status, int /*packedTouch*/) {
 }
 
 void UI_Combining::drawUI(GTW::Graphics* /*g*/, int /*status*/) {}
+
+void UI_Combining::initCombine() { GameUI::nUIStatus = 0; }

@@ -18,6 +18,11 @@ public:
     int nLastStatus = 0;  // last status handed to doKey
     int nDoKeyCalls = 0;
 
+    // ---- guide: what the tutorial guide calls (least forms until the screen is built) ----
+    void initCombine();
+    int nPieceIcon = 0;   // icon piece (frame 9 of UI set 2) of the current suit piece
+    // ---- end guide ----
+
 private:
     explicit UI_Combining(Games* game) : GameUI(game) {}
 };

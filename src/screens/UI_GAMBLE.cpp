@@ -13,3 +13,5 @@ void UI_GAMBLE::doKey(int key, int status, int /*packedTouch*/) {
 }
 
 void UI_GAMBLE::drawUI(GTW::Graphics* /*g*/, int /*status*/) {}
+
+void UI_GAMBLE::initGambel() {}

@@ -13,3 +13,5 @@ void UI_Goods::doKey(int key, int status, int /*packedTouch*/) {
 }
 
 void UI_Goods::drawUI(GTW::Graphics* /*g*/, int /*status*/) {}
+
+void UI_Goods::initGoods() { GameUI::nUIStatus = 0; }

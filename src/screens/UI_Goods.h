@@ -18,6 +18,11 @@ public:
     int nLastStatus = 0;  // last status handed to doKey
     int nDoKeyCalls = 0;
 
+    // ---- guide: what the tutorial guide calls (least forms until the screen is built) ----
+    void initGoods();
+    int nBagPage = 0;
+    // ---- end guide ----
+
 private:
     explicit UI_Goods(Games* game) : GameUI(game) {}
 };

@@ -13,3 +13,5 @@ void UI_Pet::doKey(int key, int status, int /*packedTouch*/) {
 }
 
 void UI_Pet::drawUI(GTW::Graphics* /*g*/, int /*status*/) {}
+
+void UI_Pet::initPet() {}

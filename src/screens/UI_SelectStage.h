@@ -1,7 +1,12 @@
 #pragma once
 // The stage select screen. Least form until the screens are built: the one
 // object made on first use, with the two values other parts read.
+#include <cstdint>
+
 class Games;
+namespace eng {
+class Node;
+}
 namespace GTW {
 class Graphics;
 }
@@ -18,6 +23,13 @@ public:
     void drawUI(GTW::Graphics* g, int status);
     int nDoKeyCalls = 0;
     // ---- end world ----
+
+    // ---- guide: what the tutorial guide calls (least forms until the screen is built) ----
+    void initStage();
+    eng::Node* pPreview = nullptr;  // hero preview on LAYER_PANEL
+    uint8_t isFadeIn = 0;
+    int nFadeAlpha = 0;
+    // ---- end guide ----
 
 private:
     UI_SelectStage() = default;

@@ -13,3 +13,5 @@ void UI_Skill::doKey(int key, int status, int /*packedTouch*/) {
 }
 
 void UI_Skill::drawUI(GTW::Graphics* /*g*/, int /*status*/) {}
+
+void UI_Skill::initSkill() { GameUI::nUIStatus = 0; }

@@ -18,6 +18,10 @@ public:
     int nLastStatus = 0;  // last status handed to doKey
     int nDoKeyCalls = 0;
 
+    // ---- guide: what the tutorial guide calls (least forms until the screen is built) ----
+    void initSkill();
+    // ---- end guide ----
+
 private:
     explicit UI_Skill(Games* game) : GameUI(game) {}
 };

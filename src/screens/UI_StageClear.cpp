@@ -13,3 +13,6 @@ void UI_StageClear::doKey(int key, int status, int /*packedTouch*/) {
 }
 
 void UI_StageClear::drawUI(GTW::Graphics* /*g*/, int /*status*/) {}
+
+void UI_StageClear::StageClearRewards() {}
+void UI_StageClear::openNextStage() {}

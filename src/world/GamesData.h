@@ -7,6 +7,7 @@
 
 class Games;
 class Magic;
+class XObj;
 
 // A dropped item: id or amount, x, y, kind, count, rest y, quality.
 struct DroppedGoods {
@@ -34,4 +35,7 @@ public:
     void clearMap();
     // A new pool of n free projectiles.
     void fillPool(int n);
+    // ---- guide: a card skill of the hero (least form until combat is built: answers 0) ----
+    int Fin_UsedSkill(XObj* hero, int16_t* skillRecord, int dir, int unused, int slot);
+    // ---- end guide ----
 };

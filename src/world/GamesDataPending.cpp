@@ -21,3 +21,5 @@ void GamesData::fillPool(int n) {
         pool.push_back(m);
     }
 }
+
+int GamesData::Fin_UsedSkill(XObj*, int16_t*, int, int, int) { return 0; }
