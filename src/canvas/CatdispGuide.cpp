@@ -198,8 +198,7 @@ void Catdisp::runGuild() {
         t.endTrack(p.isGuideSkill);
         isSkillUnlocked = 1;
         p.nFacing = 0;
-        if (game->gamesData && p.skillSlots && p.nSkillSlotCount > 0)
-            game->gamesData->Fin_UsedSkill(&p, p.skillSlots[0], 3, 1, 1);
+        if (game->gamesData) game->gamesData->Fin_UsedSkill(&p, p.quickSlots[0], 3, 1, 1);
     }
     if (p.isGuideBurst) {
         if (p.nGuideStep == 0) {

@@ -210,7 +210,7 @@ void GuideOverlay::burst() {
             piece(2, 1, second ? 21 : 20, a[0], a[1]);
             const int hp = p.stats ? p.stats[0] : 0, maxHp = p.stats ? p.stats[1] : 0;
             const int rage = p.attrs ? p.attrs[4] : 0;
-            const int exp = p.expRecord[0], next = p.expRecord[1];
+            const int exp = p.nExp[0], next = p.nExp[1];
             auto bar = [&](int k, int pieceK, int left, int half, int width) {
                 const short* b = at(2, 0, 0, 0, k);
                 const int bx = b[0], by = b[1];
