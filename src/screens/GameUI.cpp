@@ -5,7 +5,6 @@
 #include "engine/Node.h"
 #include "gtw/Memory.h"
 #include "objects/XPlayer.h"
-#include "screens/ScreenCover.h"
 #include "world/Games.h"
 #include "world/TableCells.h"
 
@@ -60,7 +59,7 @@ void GameUI::ExitGameUI() {
     g->getSetStatus(STATUS_GAME, c->nGameReturnStatus, true);
 
     XPlayer* hero = g->player;
-    showScreenCover(false);
+    if (hero) hero->removeBlackScreen();
     g->setScaleScreen(static_cast<float>(c->nWindowWidth), static_cast<float>(c->nWindowHeight));
 
     if (hero) {
@@ -124,7 +123,7 @@ void GameUI::openingCover(Games* game, int status, bool withBlackScreen, bool sw
     Catdisp* c = game ? game->catdisp : disp;
     if (!game || !c) return;
     if (withSound) c->playSound(kOpenSound);
-    if (withBlackScreen) showScreenCover(true);
+    if (withBlackScreen && game->player) game->player->blackScreen();
     if (switchScale) game->setUIScale();
     game->getSetStatus(STATUS_GAME, status, true);
 }

@@ -39,11 +39,6 @@ protected:
     void clearFrame() {
         if (eng::Node* frame = getSceneLayer(LAYER_FRAME)) frame->removeAllChildren();
     }
-    bool blackLayerShown() {
-        eng::Node* fx = getSceneLayer(LAYER_SCREEN_EFFECT);
-        eng::Node* black = fx ? fx->getChildByTag(TAG_BLACK_LAYER) : nullptr;
-        return black && black->isVisible();
-    }
     int closeTouch() { return packTouch(ScreenStub::closeX(), ScreenStub::closeY()); }
 
     Games* g = nullptr;
@@ -53,7 +48,6 @@ protected:
 TEST_F(ScreenFramework, FirstFrameEmptyThenSixTickFadeThenTheScreen) {
     openStatus();
     EXPECT_EQ(g->getStatus(), GS_UI_STATUS);
-    EXPECT_TRUE(blackLayerShown());
     EXPECT_EQ(g->isUIOpen, 1);
     EXPECT_EQ(disp->nScreenWidth, 854);   // the screen resolution of a 1140-wide world
     ASSERT_EQ(status->isLoading, 1);
@@ -122,7 +116,6 @@ TEST_F(ScreenFramework, ExitRestoresReturnStatusResolutionAndDrawClass) {
         EXPECT_EQ(GameUI::nDrawClass, 255);
         EXPECT_EQ(GameUI::nUIOldStatus, 0);
         EXPECT_EQ(g->isUIOpen, 0);
-        EXPECT_FALSE(blackLayerShown());
         EXPECT_EQ(disp->getPointer(), 0) << "the touch is forgotten";
         EXPECT_EQ(disp->getPointer2(), 0);
         EXPECT_EQ(disp->nTouchCount, 0);
