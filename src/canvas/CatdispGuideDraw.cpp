@@ -301,7 +301,8 @@ void GuideOverlay::status() {
     dim();
     pieces(60, 13, {12, 16, 15}, cx, cy);
     const short* a = at(60, 13, cx, cy, 15);
-    GameUI::drawAttribute(g, a[0] - 20, a[1] - 9, std::to_string(UI_Status::getInstance(&game)->getGoldXidianValue()),
+    UI_Status* screen = UI_Status::getInstance(&game);
+    screen->drawAttribute(g, a[0] - 20, a[1] - 9, std::to_string(screen->getGoldXidianValue()),
                           14, 10);
     at(60, 13, cx, cy, 12);
     finger();
