@@ -15,20 +15,8 @@ constexpr int kDigitPicture = 2;
 constexpr int kNever = 207;       // a picture id that is never drawn: pure anchors
 constexpr int kResultX = 300;     // the result panel's rewards and collect button, from the right edge
 
-int piece(content::ContentPack& pack, int picture, int x, int y, int w, int h, int opacity = 255) {
-    content::Piece p;
-    p.picture = picture;
-    p.srcX = x;
-    p.srcY = y;
-    p.width = w;
-    p.height = h;
-    p.opacity = opacity;
-    return pack.addPiece(p);
-}
-
-int16_t frame(content::ContentPack& pack, const std::vector<FramePair>& pairs) {
-    return static_cast<int16_t>(pack.addFrame(pairs));
-}
+using demo::frame;
+using demo::piece;
 
 // Frame index f of a set, growing the sequence with filler frames when short.
 int16_t& slot(UiSet& set, int f) {
