@@ -138,33 +138,47 @@ void GuideTick::collectFirstResult() {
 
 }  // namespace
 
+namespace {
+
+struct GuideTrack {
+    int number;
+    uint8_t XPlayer::*flag;
+    bool delay;  // the track's first step waits 40 ticks
+};
+
+constexpr GuideTrack kGuideTracks[] = {
+    {4, &XPlayer::isGuideForge, false},       {5, &XPlayer::isGuideEnhance, false},
+    {6, &XPlayer::isGuideSkillScreen, false}, {7, &XPlayer::isGuideEquip, false},
+    {9, &XPlayer::isGuideStatus, false},      {14, &XPlayer::isGuidePet, false},
+    {18, &XPlayer::isGuideMove, true},        {19, &XPlayer::isGuideBurst, true},
+    {21, &XPlayer::isGuideGamble, false},     {22, &XPlayer::isGuideStageClear, true},
+    {23, &XPlayer::isGuideTimeLimit, true},   {24, &XPlayer::isGuideWaves, true},
+    {25, &XPlayer::isGuidePotion, true},
+};
+
+const GuideTrack* trackOf(int number) {
+    for (const GuideTrack& t : kGuideTracks)
+        if (t.number == number) return &t;
+    return nullptr;
+}
+
+}  // namespace
+
+uint8_t XPlayer::*Catdisp::guideTrackFlag(int guideNumber) {
+    const GuideTrack* t = trackOf(guideNumber);
+    return t ? t->flag : nullptr;
+}
+
 bool Catdisp::startGuide(int guideNumber) {
     XPlayer* p = games ? games->player : nullptr;
-    if (!p) return false;
-    struct Track {
-        int number;
-        uint8_t XPlayer::*flag;
-        bool delay;
-    };
-    static const Track kTracks[] = {
-        {4, &XPlayer::isGuideForge, false},       {5, &XPlayer::isGuideEnhance, false},
-        {6, &XPlayer::isGuideSkillScreen, false}, {7, &XPlayer::isGuideEquip, false},
-        {9, &XPlayer::isGuideStatus, false},      {14, &XPlayer::isGuidePet, false},
-        {18, &XPlayer::isGuideMove, true},        {19, &XPlayer::isGuideBurst, true},
-        {21, &XPlayer::isGuideGamble, false},     {22, &XPlayer::isGuideStageClear, true},
-        {23, &XPlayer::isGuideTimeLimit, true},   {24, &XPlayer::isGuideWaves, true},
-        {25, &XPlayer::isGuidePotion, true},
-    };
-    for (const Track& t : kTracks) {
-        if (t.number != guideNumber) continue;
-        p->*t.flag = 1;
-        p->nGuideStep = 0;
-        games->isGuideInputLock = 1;
-        if (t.delay) p->nGuideDelay = 40;
-        if (guideNumber == 18) isMoveGuideSeen = 1;
-        return true;
-    }
-    return false;
+    const GuideTrack* t = trackOf(guideNumber);
+    if (!p || !t) return false;
+    p->*t->flag = 1;
+    p->nGuideStep = 0;
+    games->isGuideInputLock = 1;
+    if (t->delay) p->nGuideDelay = 40;
+    if (guideNumber == 18) isMoveGuideSeen = 1;
+    return true;
 }
 
 void Catdisp::runGuild() {

@@ -50,7 +50,7 @@ void eventTask(Games*, XObj*, int sub, int task, int, int) { eng::log("script ta
 // The hero's experience rules (XPlayer::addExp) are not built: the
 // experience record counts up.
 void addExp(XPlayer* hero, int v) {
-    if (hero) hero->expRecord[0] += v;
+    if (hero) hero->nExp[0] += v;
 }
 
 void addLevelPoints(XPlayer* hero, int which, int v) {
@@ -89,18 +89,26 @@ void setHidden(XPlayer* hero, bool hidden, bool second) {
     hero->isStoryView = second ? 1 : 0;
 }
 
-// The guide fields are hero members still to come: the guide numbers that
-// have a field today are set.
+// The guide's flags: the lesson tracks by their guide number, and the three
+// further flags of numbers 11 and 12 and of group 3.
 void setGuideFlag(XPlayer* hero, int t) {
     if (!hero) return;
     if (t == 11) hero->guideFlag11 = 1;
+    else if (t == 12) hero->guideFlag12 = 1;
+    else if (t == -3) hero->guideFlagG3 = 1;
+    else if (uint8_t XPlayer::*flag = Catdisp::guideTrackFlag(t)) hero->*flag = 1;
 }
 
-void setGuideStep(XPlayer*, int) {}
-void setGuideDelay(XPlayer*, int) {}
+void setGuideStep(XPlayer* hero, int step) {
+    if (hero) hero->nGuideStep = step;
+}
+
+void setGuideDelay(XPlayer* hero, int delay) {
+    if (hero) hero->nGuideDelay = delay;
+}
 
 void setGuideShort10(XPlayer* hero, int v) {
-    if (hero) hero->nKeptShortA = static_cast<int16_t>(v);
+    if (hero) hero->guideShort10 = static_cast<int16_t>(v);
 }
 
 void setStrike(XPlayer*, int, int, int, XObj*) {}
@@ -117,14 +125,15 @@ void openStageSelect(Games*) {}
 
 void openStageClear(Games*) {}
 
-// The overlay animation is not built: it ends at once.
+// The canvas plays the set the word chose; the script waits while it runs.
 void startOverlayAnime(Catdisp* c) {
-    if (c) c->isUiAnimeOn = 1;
+    if (c) c->loadUiAnime(c->nUiAnimeId);
 }
 
-bool runOverlayAnime(Catdisp* c, GTW::Graphics*) {
-    if (c) c->isUiAnimeOn = 0;
-    return false;
+bool runOverlayAnime(Catdisp* c, GTW::Graphics* gr) {
+    if (!c) return false;
+    c->drawUiAnime(gr, true);
+    return c->isUiAnimeOn != 0;
 }
 
 }  // namespace ScriptCallees
