@@ -30,15 +30,6 @@ protected:
         GameFixture::TearDown();
     }
 
-    void tap(float x, float y) {
-        const eng::Viewport v = eng::Display::getInstance()->getViewport();
-        const float px = v.offsetX + x * v.scale, py = v.offsetY + y * v.scale;
-        engine.press(px, py);
-        engine.step(6);
-        engine.release(px, py);
-        engine.step(8);
-    }
-
     // The map's start script (index 1) holds the opening words.
     void giveTheStageItsOpening(Games* g) {
         savedScripts = g->scriptWords;
