@@ -505,6 +505,8 @@ public:
     // Starts the track of a script's guide number (flag, step 0, input hold and,
     // for some, a 40-tick delay); false for a number that names no track here.
     bool startGuide(int guideNumber);
+    // A new game has seen no lesson: the five saved guide flags go to 0.
+    void clearGuideProgress();
     // The hero's track flag of a guide number, null for a number without a track.
     static uint8_t XPlayer::*guideTrackFlag(int guideNumber);
     // Screen animation overlay: a UI set of 9 or above played frame by frame at

@@ -169,6 +169,10 @@ uint8_t XPlayer::*Catdisp::guideTrackFlag(int guideNumber) {
     return t ? t->flag : nullptr;
 }
 
+void Catdisp::clearGuideProgress() {
+    isMoveGuideSeen = isAttackUnlocked = isSkillUnlocked = isBurstUnlocked = isStageGuideSeen = 0;
+}
+
 bool Catdisp::startGuide(int guideNumber) {
     XPlayer* p = games ? games->player : nullptr;
     const GuideTrack* t = trackOf(guideNumber);

@@ -279,6 +279,15 @@ TEST_F(GuideSteps, TheResultWaitsForTheFlashThenCollects) {
     EXPECT_EQ(g->isResultMenu, 1);
 }
 
+TEST_F(GuideSteps, ANewGameForgetsTheLessonsOfTheLastOne) {
+    disp->isMoveGuideSeen = disp->isAttackUnlocked = disp->isSkillUnlocked = 1;
+    disp->isBurstUnlocked = disp->isStageGuideSeen = 1;
+    g->newGame();
+    EXPECT_EQ(disp->isMoveGuideSeen + disp->isAttackUnlocked + disp->isSkillUnlocked + disp->isBurstUnlocked +
+                  disp->isStageGuideSeen,
+              0);
+}
+
 // The kill counter of the tutorial map (map 3) starts the attack lesson only
 // when it reaches exactly 0, and the skill-button lesson at 0 or below once
 // the attack is learned.
