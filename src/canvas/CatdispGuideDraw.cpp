@@ -24,16 +24,16 @@ using GameText::strGuideStatus2;
 namespace {
 
 // The guide's own texts, as the game shows them.
-const char* const kMoveText = "Slice the rocker, move the character.";
-const char* const kAttackText = "Click the attack buttom, normal attack.";
-const char* const kSkillButtonText = "Click the skill buttom, cast skills.";
-const char* const kBurstTexts[3] = {
+const std::string kMoveText = "Slice the rocker, move the character.";
+const std::string kAttackText = "Click the attack buttom, normal attack.";
+const std::string kSkillButtonText = "Click the skill buttom, cast skills.";
+const std::string kBurstTexts[3] = {
     "Here is your HP, Rage, EXP, Burst Ball.\nNormal attack can increase rage.\n100 rage can increase 1 burst ball.",
     "Consuming 1 burst ball \nCast super skill.",
     "Consuming 1 burst ball\nBurst\nIncrease 20% attack ",
 };
-const char* const kPointAtMenu = "Point at \u201cmenu\u201c";
-const char* const kRefineTexts[5] = {
+const std::string kPointAtMenu = "Point at \u201cmenu\u201c";
+const std::string kRefineTexts[5] = {
     kPointAtMenu,
     "open \u201cequip\u201c",
     "weapons, equipments, necklace can be enhanced.\nenhance can add more status.",
@@ -41,7 +41,7 @@ const char* const kRefineTexts[5] = {
     "point at \u201cenhance\u201d nenhance consumes golds or diamonds\uff0c\n using dimaonds has higher success "
     "rate.\nthis time is free",
 };
-const char* const kPetTexts[9] = {
+const std::string kPetTexts[9] = {
     kPointAtMenu,
     "open \u201cpet\u201d ui",
     "choice a pet to summon",
@@ -52,33 +52,33 @@ const char* const kPetTexts[9] = {
     "upgrade pet needs consumes pieces\nyou can get all pet pieces in battle rewards",
     "you can also using level max\nconsume diamonds and set pets max level.",
 };
-const char* const kGachaTexts[2] = {
+const std::string kGachaTexts[2] = {
     "Press chest to get equipments and pets",
     "you can get a diamond/gold roll for free each day \ndiamonds gamble give better items\nplease choice gold roll",
 };
-const char* const kForgeTexts[4] = {
+const std::string kForgeTexts[4] = {
     kPointAtMenu,
     "open \u201cforge\u201d menu",
     "forge using golds,diamonds,metierals\nyou can get rare, epic, legendary quality at each combine.\nselect a "
     "equipment to forge",
     "you can also using additional diamonds to direct forge without meterials.",
 };
-const char* const kStoryMode = "press story mode";
-const char* const kSelectStage = "select a stage";
-const char* const kStageTexts[4] = {
+const std::string kStoryMode = "press story mode";
+const std::string kSelectStage = "select a stage";
+const std::string kStageTexts[4] = {
     "this indicate drops of this map\n press next",
     "this is your pet select menu, \npoint a menu to join battle\nthe first one can go battle with you.",
     "the other pet may add you 4 passive skills",
     "press \u201cfighting\u201d,let's start game\uff01",
 };
-const char* const kResultTexts[2] = {
+const std::string kResultTexts[2] = {
     "you can get golds, exp, pet pieces \n after complete a battle",
     "press \u201cdouble\u201d get can get double rewards!",
 };
-const char* const kTimerTexts[3] = {"some stage should complete", "in time, please aware to the", "remain time."};
-const char* const kWavesTexts[3] = {"some stage have serval wave of", "enemies, please defeat all the waves.",
+const std::string kTimerTexts[3] = {"some stage should complete", "in time, please aware to the", "remain time."};
+const std::string kWavesTexts[3] = {"some stage have serval wave of", "enemies, please defeat all the waves.",
                                     "Last wave may refresh a boss."};
-const char* const kPotionText = "press red potion to recover your hp";
+const std::string kPotionText = "press red potion to recover your hp";
 
 constexpr int kDim = 120;
 constexpr int kWhite = 0xFFFFFF;
