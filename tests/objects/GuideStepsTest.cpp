@@ -279,6 +279,23 @@ TEST_F(GuideSteps, TheResultWaitsForTheFlashThenCollects) {
     EXPECT_EQ(g->isResultMenu, 1);
 }
 
+TEST_F(GuideSteps, AMissingFrameLeavesTheHotSpotWhereTheLastAnchorWasWritten) {
+    disp->freeUI(disp->vecUI48, 0);  // no town menu: the menu button's anchor is missing
+    p->isGuideEquip = 1;
+    touchTick(45, 10);
+    EXPECT_EQ(p->nGuideStep, 1) << "with no anchor written this tick the box stands on the origin";
+
+    // An anchor written earlier in the same tick (the move track's joystick) holds instead.
+    p->isGuideMove = 1;
+    p->nGuideStep = 1;
+    p->isGuideEquip = 1;
+    touchTick(45, 10);
+    EXPECT_EQ(p->isGuideMove, 1);
+    EXPECT_EQ(p->nGuideStep, 1);
+    EXPECT_EQ(pointerRect[0].x1, 150 - 50);
+    EXPECT_EQ(pointerRect[0].y1, H - 150 - 50);
+}
+
 TEST_F(GuideSteps, ANewGameForgetsTheLessonsOfTheLastOne) {
     disp->isMoveGuideSeen = disp->isAttackUnlocked = disp->isSkillUnlocked = 1;
     disp->isBurstUnlocked = disp->isStageGuideSeen = 1;
