@@ -103,7 +103,8 @@ void XPlayer::deleteCard(int index) {
         eng::log("deleteCard: no card %d", index);
         return;
     }
-    // The record stays with whoever holds it (the screens keep working copies).
+    // The list owns its records: a removed one is freed, not lost.
+    delete[] static_cast<short*>(vecCards->elementAt(index));
     vecCards->removeElementAt(index);
 }
 
