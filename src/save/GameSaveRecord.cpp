@@ -432,11 +432,11 @@ void GameSaveRecord::apply(Catdisp& c, Games& g, int slot) const {
     g.deleteWorldObjects();
     deleteXObj(g.player);
     deleteXObj(g.pet);
-    XPlayer* p = new XPlayer();
+    XPlayer* p = new XPlayer(&g);
     g.player = p;
     p->games = &g;
     hero.applyTo(*p, p->skills, p->nSkillCount);
-    XPet* pt = new XPet();
+    XPet* pt = new XPet(&g);
     g.pet = pt;
     pt->games = &g;
     pet.applyTo(*pt);
