@@ -16,8 +16,6 @@ namespace {
 class Items : public HeroTest {
 protected:
     int16_t* goods(int id) { return hero->goodsSlots[id + hero->nSpecialItemCount]; }
-    // The bag's slot counting belongs to the loot code; some cases need it real.
-    bool bagIsCounted() const { return game->gamesData->GoodsCounter(0, 1, 0, true) == 1; }
     std::string dialogText() const {
         std::string all;
         if (Dialog::strInfo)
@@ -72,7 +70,6 @@ TEST_F(Items, AnIdOutsideItsTableDoesNothing) {
 }
 
 TEST_F(Items, EquipmentComesOnePieceAtATimeAndOnlyAPieceThereFreesASlot) {
-    if (!bagIsCounted()) GTEST_SKIP() << "the bag's slot count is not built yet";
     const int bag = hero->vecBag->size();
     hero->nBagUsed = 0;
     EXPECT_EQ(hero->addObj(6, 0, 3, false, 0), 1);
@@ -91,7 +88,6 @@ TEST_F(Items, EquipmentComesOnePieceAtATimeAndOnlyAPieceThereFreesASlot) {
 }
 
 TEST_F(Items, AFullBagRefusesNewStacksOfLowKindsOnly) {
-    if (!bagIsCounted()) GTEST_SKIP() << "the bag's slot count is not built yet";
     hero->nBagCapacity = 16;
     hero->nBagUsed = 16;
     goods(5)[2] = 0;   // kind 3: every pick-up takes a slot
@@ -105,7 +101,6 @@ TEST_F(Items, AFullBagRefusesNewStacksOfLowKindsOnly) {
 }
 
 TEST_F(Items, GatheringPicksAMatchingMaterial) {
-    if (!bagIsCounted()) GTEST_SKIP() << "the bag's slot count is not built yet";
     hero->nCollectCode = 10;   // any ore: codes 11 and 12
     hero->nCollectCount = 2;
     hero->Collection();
