@@ -235,6 +235,9 @@ public:
     // Grants (count > 0) or takes (count < 0) items; for gold (4) and souls (8)
     // id is the amount. 1 when done, 0 when refused (no room, not enough).
     int addObj(int id, int type, int count, bool show, int affixes);
+    // What the last addObj really added (negative: took): a stack past 99
+    // keeps only what fits, so a caller that charged can tell.
+    int nLastAdded = 0;
     void Collection();
     int usedItem(int id, bool quiet);
 

@@ -28,6 +28,7 @@ TEST_F(Items, StacksStopAt99AndNeverGoBelowZero) {
     goods(1)[2] = 97;
     EXPECT_EQ(hero->addObj(1, 5, 5, true, -1), 1);
     EXPECT_EQ(goods(1)[2], 99);
+    EXPECT_EQ(hero->nLastAdded, 2);
     const std::vector<std::string> shown = words();
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), GameText::txtGain + " Iron Ore X2") << "the message tells what was added";
@@ -44,12 +45,12 @@ TEST_F(Items, StacksStopAt99AndNeverGoBelowZero) {
     EXPECT_EQ(hero->petPieceSlots[4][4], tableInt(canvas->vecPet, 4, 10));
 }
 
-TEST_F(Items, GoldAndSoulsAreCappedAndCannotBeOverdrawn) {
+TEST_F(Items, GoldAndSoulsAreCappedAndSoulsCannotBeOverdrawn) {
     canvas->nGold = 99999990;
     EXPECT_EQ(hero->addObj(100, 4, 0, false, -1), 1);
     EXPECT_EQ(canvas->nGold, 99999999);
-    EXPECT_EQ(hero->addObj(-100000000, 4, 0, false, -1), 0);
-    EXPECT_EQ(canvas->nGold, 99999999);
+    EXPECT_EQ(hero->addObj(-100000000, 4, 0, false, -1), 1);
+    EXPECT_EQ(canvas->nGold, 0) << "gold stops at 0";
     hero->nSouls = 99999999;
     EXPECT_EQ(hero->addObj(5, 8, 0, true, -1), 1);
     EXPECT_EQ(hero->nSouls, 99999999);
@@ -72,8 +73,9 @@ TEST_F(Items, AnIdOutsideItsTableDoesNothing) {
 TEST_F(Items, EquipmentComesOnePieceAtATimeAndOnlyAPieceThereFreesASlot) {
     const int bag = hero->vecBag->size();
     hero->nBagUsed = 0;
-    EXPECT_EQ(hero->addObj(6, 0, 3, false, 0), 1);
+    EXPECT_EQ(hero->addObj(6, 0, 3, true, 0), 1);
     ASSERT_EQ(hero->vecBag->size(), bag + 1);
+    EXPECT_EQ(words().back(), GameText::txtGain + " Flame Blade X1");
     const int16_t* piece = static_cast<const int16_t*>(hero->vecBag->elementAt(bag));
     EXPECT_EQ(piece[0], 6);
     EXPECT_EQ(piece[2], 1);
