@@ -138,6 +138,10 @@ GameSaveRecord GameSaveRecord::capture(const Catdisp& c, const Games& g) {
     }
     s.tasks.assign(g.taskRecords, g.taskRecords + kTaskCount);
     s.hero = XObjSaveRecord::capture(p, p.skills, p.nSkillCount);
+    if (p.nPetHpBonus != 0 && s.hero.stats.size() > 1) {
+        s.hero.stats[1] -= p.nPetHpBonus;
+        s.hero.stats[0] = std::min(s.hero.stats[0], s.hero.stats[1]);
+    }
     s.pet = XObjSaveRecord::capture(*g.pet, nullptr, 0);
     s.isPetOut = p.isPetOut;
     s.guideFlag11 = p.guideFlag11;

@@ -126,6 +126,19 @@ TEST_F(HeroSlot, APlayedHeroWritesTheSameBytesAfterALoad) {
     EXPECT_EQ(second[differ[0]], first[differ[0]] + 1);
 }
 
+TEST_F(HeroSlot, ThePetsHpBonusIsNotSaved) {
+    XPlayer* p = game->player;
+    p->stats[1] = 1200 + 300;
+    p->stats[0] = 1400;
+    p->nPetHpBonus = 300;   // a stage with an HP pet is running
+    ASSERT_EQ(saves->saveGame(1), 1);
+    ASSERT_EQ(game->newGame(), 1);
+    ASSERT_EQ(saves->loadGame(1), 1);
+    EXPECT_EQ(game->player->stats[1], 1200);
+    EXPECT_EQ(game->player->stats[0], 1200);
+    EXPECT_EQ(game->player->nPetHpBonus, 0);
+}
+
 TEST_F(HeroSlot, ASlotLaidOutByHandLoadsIntoTheNamedMembers) {
     const int specialRows = Catdisp::dataSetRows(canvas->vecSpecialItem);
     const int goodsRows = Catdisp::dataSetRows(canvas->vecGoods);
