@@ -12,6 +12,7 @@
 #include "demopack/HeroTables.h"  // hero
 #include "demopack/CombatEffects.h"  // combat
 #include "demopack/CombatTables.h"  // combat
+#include "demopack/GuideContent.h"  // tutorial guide
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     addDialogBoxSet(demo);      // dialog (replaces the generic set 31)
     addCombatTables(demo);      // combat
     addCombatEffects(demo);     // combat
+    addGuideContent(demo);      // tutorial guide (set 38, frames of sets 2 and 48, sets 26, 33, 62)
     // ---- end content families ----
 
     demo.ok = demo.pack.write(demo.dir) && demo.ok;
