@@ -14,6 +14,11 @@ public:
     void doKey(int key, int status, int packedTouch);
     void drawUI(GTW::Graphics* g, int status);
 
+    // ---- item services: least form until the crafting screen is built ----
+    int nSuitView = 0;          // suit shown in the suit view
+    void initSuitInfo(int) {}   // refreshes the suit view after the bag changed
+    // ---- end item services ----
+
     int nLastKey = 0;     // last key handed to doKey (until the screen is built)
     int nLastStatus = 0;  // last status handed to doKey
     int nDoKeyCalls = 0;

@@ -349,6 +349,15 @@ public:
     void handleBaoXiang();
     int CalculationFormula(int n, XObj* obj);
 
+    // ---- item services: affix rolls of a new piece (least form until the combat tables are built) ----
+    // Number of affixes of a new piece of affix type `type`.
+    static int getAffixNum(int type);
+    // Picks `count` ids of the '/'-separated list into out[4] ("0" or empty: four zeros).
+    static void getTempAffix(int count, const std::string& list, int16_t* out);
+    // Picks `count` of values[0..n-1] into out[4] without repeats (count above 4: zeros).
+    static void randSelect(int* values, int count, int n, int16_t* out);
+    // ---- end item services ----
+
     // ---- objects: camera, game drawing and stage spawning ----
     int setCenter(int x, int y, bool isCell, bool force);
     // The visible cell range of the map view for camera offsets (cx, cy).

@@ -34,4 +34,12 @@ public:
     void clearMap();
     // A new pool of n free projectiles.
     void fillPool(int n);
+
+    // ---- item services: bag room (least form until the loot rules are built) ----
+    // Keeps the hero's nBagUsed against nBagCapacity: kinds below 9 take
+    // (delta above 0) or free one slot; a stack takes one when slot `index`
+    // was empty and frees one when it empties. 0 when the bag is over its
+    // capacity and force is false (the count is put back to the capacity).
+    int GoodsCounter(int index, int kind, int delta, bool force);
+    // ---- end item services ----
 };
