@@ -349,15 +349,6 @@ public:
     void handleBaoXiang();
     int CalculationFormula(int n, XObj* obj);
 
-    // ---- item services: affix rolls of a new piece (least form until the combat tables are built) ----
-    // Number of affixes of a new piece of affix type `type`.
-    static int getAffixNum(int type);
-    // Picks `count` ids of the '/'-separated list into out[4] ("0" or empty: four zeros).
-    static void getTempAffix(int count, const std::string& list, int16_t* out);
-    // Picks `count` of values[0..n-1] into out[4] without repeats (count above 4: zeros).
-    static void randSelect(int* values, int count, int n, int16_t* out);
-    // ---- end item services ----
-
     // ---- objects: camera, game drawing and stage spawning ----
     int setCenter(int x, int y, bool isCell, bool force);
     // The visible cell range of the map view for camera offsets (cx, cy).
@@ -382,6 +373,22 @@ public:
     int nPlayAnimTicks = 0;        // counter of drawPlayAnimation
     int nPlayAnimRepeats = 0;
     // ---- end objects ----
+
+    // ---- combat: formulas and table helpers ----
+    int16_t cards[2] = {0, 0};                   // the two drawn cards
+    int16_t cardRecords[2][11] = {};             // their card records
+    uint8_t isCritHit = 0;                       // a critical hit was dealt this tick
+    XObj* lockOnTarget = nullptr;                // target of homing card bolts
+    static int TalentNeedLevel(int i);
+    static int getTalentValue(int a, int b, int c);
+    static int getSkillCDIndex(int p);
+    static int getSkillTakeMPIndex(int p);
+    static int getPassiveSkillValue(int id);
+    static void randSelect(int* values, int count, int n, short* out);
+    static void getTempAffix(int count, const std::string& list, short* out);
+    static int getAffixNum(int quality);
+    void GettingCard(int pool, bool second, int slot);
+    // ---- end combat ----
 
     // ---- helpers of the map loader and the new game ----
     // Frees the map's arrays (the objects are left alone).

@@ -1,4 +1,3 @@
-// Affix rolls of a new equipment piece.
 #include <cstdlib>
 #include <string>
 
@@ -6,7 +5,14 @@
 #include "engine/Log.h"
 #include "gtw/Random.h"
 #include "world/Games.h"
+#include "objects/XObj.h"
 
+int Games::CalculationFormula(int, XObj*) { return 0; }
+int Games::TalentNeedLevel(int) { return 0; }
+int Games::getTalentValue(int, int, int) { return 0; }
+int Games::getSkillCDIndex(int) { return 0; }
+int Games::getSkillTakeMPIndex(int) { return 0; }
+int Games::getPassiveSkillValue(int) { return 0; }
 int Games::getAffixNum(int type) {
     const int r = getRand(100);
     switch (type) {
@@ -19,7 +25,7 @@ int Games::getAffixNum(int type) {
     }
 }
 
-void Games::randSelect(int* values, int count, int n, int16_t* out) {
+void Games::randSelect(int* values, int count, int n, short* out) {
     for (int i = 0; i < 4; ++i) out[i] = 0;
     if (count > 4 || count < 0 || n < 0) return;
     if (count < n) {
@@ -33,7 +39,7 @@ void Games::randSelect(int* values, int count, int n, int16_t* out) {
     }
 }
 
-void Games::getTempAffix(int count, const std::string& list, int16_t* out) {
+void Games::getTempAffix(int count, const std::string& list, short* out) {
     if (list == "0") {
         eng::log("equipment radom is zero. \n");
         for (int i = 0; i < 4; ++i) out[i] = 0;
@@ -46,3 +52,4 @@ void Games::getTempAffix(int count, const std::string& list, int16_t* out) {
     for (int i = 0; i < n; ++i) values[i] = std::atoi(parts[i].c_str());
     randSelect(values, count, n, out);
 }
+void Games::GettingCard(int, bool, int) {}
