@@ -137,7 +137,7 @@ PieceSums sumPiece(const int16_t* r, int row) {
 void GameUI::compareItem(const int16_t* record) {
     nDiffHp = nDiffMp = nDiffAtk = nDiffDef = nDiffCri = nDiffDodge = nDiffPierce = 0;
     nDiffStun = nDiffFreeze = nDiffBleed = nDiffSteal = nDiffSlow = nDiffMf = 0;
-    XPlayer* hero = game ? game->player : nullptr;
+    XPlayer* hero = games ? games->player : nullptr;
     if (!record || !hero) return;
     const PieceSums a = sumPiece(record, record[kId]);
     const int slot = record[kKind] - 1;
@@ -177,12 +177,12 @@ void drawCompared(Catdisp* c, GTW::Graphics* g, int x, int y, int value, int dif
 }  // namespace
 
 void GameUI::drawCompareGoods(GTW::Graphics* g) {
-    XPlayer* hero = game ? game->player : nullptr;
+    XPlayer* hero = games ? games->player : nullptr;
     if (!disp || !hero || !hero->isFull) return;
     if (nUIStatus == 1) {
-        if (nSelectIndex >= 0 && nSelectIndex < int(tempGoods.size())) {
-            const EquipmentRecord& r = tempGoods[nSelectIndex];
-            if (r[kKind] <= 8 && OccupationLimit(r[kId])) compareItem(r.data());
+        if (nSelectIndex >= 0 && nSelectIndex < listSize(tempGoods)) {
+            const int16_t* r = tempGoods[nSelectIndex];
+            if (r[kKind] <= 8 && OccupationLimit(r[kId])) compareItem(r);
         }
     } else {
         compareItem(nullptr);
@@ -192,7 +192,7 @@ void GameUI::drawCompareGoods(GTW::Graphics* g) {
     const int cx = disp->nScreenWidth / 2, cy = disp->nScreenHeight / 2;
     short p[2] = {0, 0};
     auto anchor = [&](int k) { return disp->Fin_getFrame(nullptr, disp->vecUI60, cx, cy, kCompareFrame, k, p) != 0; };
-    auto formula = [&](int n) { return game->CalculationFormula(n, hero); };
+    auto formula = [&](int n) { return games->CalculationFormula(n, hero); };
     if (anchor(1)) {
         drawCompared(disp, g, p[0] + 20, p[1] - 8, formula(0), nDiffAtk, true);
         drawCompared(disp, g, p[0] + 20, p[1] + 17, formula(1), nDiffDef, true);
@@ -201,7 +201,7 @@ void GameUI::drawCompareGoods(GTW::Graphics* g) {
         const std::string level = std::to_string(Catdisp::getUserFakeLevel(hero->heroLevel()));
         disp->drawString(g, p[0] + 20, p[1] - 8, level, false, nullptr, kStyleSame, kDigitStep, 255);
     }
-    if (anchor(12)) drawCompared(disp, g, p[0] + 20, p[1] - 8, hero->stats[1] + setHpBonus(game), nDiffHp, true);
+    if (anchor(12)) drawCompared(disp, g, p[0] + 20, p[1] - 8, hero->stats[1] + setHpBonus(games), nDiffHp, true);
     if (anchor(3)) {
         drawCompared(disp, g, p[0] + 20, p[1] - 8, formula(2), nDiffCri, false);
         drawCompared(disp, g, p[0] + 20, p[1] + 17, formula(3), nDiffPierce, false);

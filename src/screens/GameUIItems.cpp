@@ -8,6 +8,7 @@
 #include "anim/CommonAnimation.h"
 #include "dialog/Dialog.h"
 #include "engine/Log.h"
+#include "gtw/Memory.h"
 #include "gtw/Vector.h"
 #include "objects/XPlayer.h"
 #include "screens/GameUI.h"
@@ -38,39 +39,64 @@ GameUI::EquipmentRecord slotRecord(int index, const int16_t* slot) {
 
 bool hasCount(int16_t** slots, int i) { return slots && slots[i] && slots[i][2] > 0; }
 
+// A working list as the screens hold it: an array of separate records; none when empty.
+int16_t** newList(const GameUI::ItemList& records) {
+    if (records.empty()) return nullptr;
+    int16_t** list = new int16_t*[records.size()];
+    for (size_t i = 0; i < records.size(); ++i) {
+        list[i] = new int16_t[GameUI::kRecordLen];
+        std::copy(records[i].begin(), records[i].end(), list[i]);
+    }
+    return list;
+}
+
+int16_t* newIndex(const std::vector<int16_t>& values) {
+    if (values.empty()) return nullptr;
+    int16_t* index = new int16_t[values.size()];
+    std::copy(values.begin(), values.end(), index);
+    return index;
+}
+
 }  // namespace
 
 void GameUI::getSetTempGoods(int mode, int filter) {
-    tempGoods.clear();
-    tempBagGoods.clear();
-    tempWareHouse.clear();
-    bagIndex.clear();
-    recipeIndex.clear();
-    XPlayer* hero = game ? game->player : nullptr;
+    freeRecords(tempGoods);
+    freeRecords(tempBagGoods);
+    freeRecords(tempWareHouse);
+    delete[] bagIndex;
+    bagIndex = nullptr;
+    delete[] recipeIndex;
+    recipeIndex = nullptr;
+    XPlayer* hero = games ? games->player : nullptr;
     if (!hero || !disp) return;
+    ItemList view, bagView, houseView;
+    std::vector<int16_t> positions, recipes;
     switch (mode) {
     case 2: {
         auto matches = [filter](const int16_t* r) { return (r[kKind] - 1 == filter && r[kCount] > 0) || filter == 10; };
         GTW::Vector* bag = hero->vecBag;
-        GTW::Vector* house = game->vecWarehouse;
+        GTW::Vector* house = games->vecWarehouse;
         for (int i = 0; bag && i < bag->size(); ++i) {
             const int16_t* r = static_cast<const int16_t*>(bag->elementAt(i));
             if (!r || !matches(r)) continue;
-            tempGoods.push_back(toRecord(r));
-            bagIndex.push_back(static_cast<int16_t>(i));
-            tempBagGoods.push_back(toRecord(r));
+            view.push_back(toRecord(r));
+            positions.push_back(static_cast<int16_t>(i));
+            bagView.push_back(toRecord(r));
         }
         ItemList held;
         for (int i = 0; i < hero->nGoodsSlotCount; ++i)
             if (hasCount(hero->goodsSlots, i)) held.push_back(slotRecord(i, hero->goodsSlots[i]));
-        if (filter > 7) tempGoods.insert(tempGoods.end(), held.begin(), held.end());
+        if (filter > 7) view.insert(view.end(), held.begin(), held.end());
         if (filter == 10)
             for (int i = 0; i < hero->nPetPieceSlotCount; ++i)
-                if (hasCount(hero->petPieceSlots, i)) tempGoods.push_back(slotRecord(i, hero->petPieceSlots[i]));
-        if (!held.empty()) tempItems = held;
+                if (hasCount(hero->petPieceSlots, i)) view.push_back(slotRecord(i, hero->petPieceSlots[i]));
+        if (!held.empty()) {
+            freeRecords(tempItems);
+            tempItems = newList(held);
+        }
         for (int i = 0; house && i < house->size(); ++i) {
             const int16_t* r = static_cast<const int16_t*>(house->elementAt(i));
-            if (r && matches(r)) tempWareHouse.push_back(toRecord(r));
+            if (r && matches(r)) houseView.push_back(toRecord(r));
         }
         break;
     }
@@ -94,8 +120,8 @@ void GameUI::getSetTempGoods(int mode, int filter) {
             rec[kIcon] = c[4];
             rec[kClasses] = c[5];
             rec[kLevel] = c[6];
-            tempGoods.push_back(rec);
-            recipeIndex.push_back(static_cast<int16_t>(r));
+            view.push_back(rec);
+            recipes.push_back(static_cast<int16_t>(r));
         }
         break;
     case 1: {
@@ -110,7 +136,7 @@ void GameUI::getSetTempGoods(int mode, int filter) {
             rec[kIcon] = static_cast<int16_t>(icon);
             rec[kClasses] = static_cast<int16_t>(classes);
             rec[kLevel] = static_cast<int16_t>(level);
-            tempGoods.push_back(rec);
+            view.push_back(rec);
         };
         for (int r = 0; r < Catdisp::dataSetRows(disp->vecEquip); ++r)
             if (unsigned(tableInt(disp->vecEquip, r, 20)) & bit)
@@ -126,20 +152,27 @@ void GameUI::getSetTempGoods(int mode, int filter) {
     }
     case 4:
         for (int i = 0; i < hero->nPetPieceSlotCount; ++i)
-            if (hasCount(hero->petPieceSlots, i)) tempGoods.push_back(slotRecord(i, hero->petPieceSlots[i]));
+            if (hasCount(hero->petPieceSlots, i)) view.push_back(slotRecord(i, hero->petPieceSlots[i]));
         break;
     default: break;
     }
+    tempGoods = newList(view);
+    tempBagGoods = newList(bagView);
+    tempWareHouse = newList(houseView);
+    bagIndex = newIndex(positions);
+    recipeIndex = newIndex(recipes);
 }
+
+int GameUI::listSize(int16_t** list) { return GTW::arrayCount(list); }
 
 int GameUI::getTotalGoods(int kind, int list) {
     const int columns = gridSpec[0];
     int rows = 0;
     int length = 0;
     switch (list) {
-    case 0: length = int(tempGoods.size()); rows = gridSpec[1]; break;
-    case 1: length = int(tempBagGoods.size()); rows = gridSpec[1]; break;
-    case 2: length = int(tempWareHouse.size()); rows = gridSpec[1]; break;  // the warehouse pages like the bag
+    case 0: length = listSize(tempGoods); rows = gridSpec[1]; break;
+    case 1: length = listSize(tempBagGoods); rows = gridSpec[1]; break;
+    case 2: length = listSize(tempWareHouse); rows = gridSpec[1]; break;  // the warehouse pages like the bag
     default: break;
     }
     if (kind == 0) {
@@ -161,13 +194,13 @@ namespace {
 void reportBagFull(GameUI* owner, XPlayer* hero) {
     CommonAnimation::flashString(GameText::txtBagFull, false);
     if (hero->nBagCapacity > kExpandAskCapacity) return;
-    Dialog* dialog = Dialog::getInstance(owner->game);
+    Dialog* dialog = Dialog::getInstance(owner->games);
     dialog->setDialogInfo(owner, nullptr, 0, nullptr, 0, nullptr, 0, kBagExpandAction);
     dialog->ask(GameText::txtBagFullBuyAsk, 0);
 }
 
 // A stack slot after an addition, cut to 99 with the alert.
-void addToStack(Games* game, int16_t* slot, int id, int category, int kind, int icon, int amount) {
+void addToStack(Games* games, int16_t* slot, int id, int category, int kind, int icon, int amount) {
     int count = slot[2] + amount;
     slot[0] = static_cast<int16_t>(id);
     slot[1] = static_cast<int16_t>(category);
@@ -176,8 +209,8 @@ void addToStack(Games* game, int16_t* slot, int id, int category, int kind, int 
     if (count > kStackCap) {
         count = kStackCap;
         const std::string line =
-            int(game->strTextLines.size()) > kStackFullLine ? game->strTextLines[kStackFullLine] : std::string();
-        Dialog::getInstance(game)->alert(line, nullptr, 2);
+            int(games->strTextLines.size()) > kStackFullLine ? games->strTextLines[kStackFullLine] : std::string();
+        Dialog::getInstance(games)->alert(line, nullptr, 2);
     }
     slot[2] = static_cast<int16_t>(std::max(0, count));
 }
@@ -185,7 +218,7 @@ void addToStack(Games* game, int16_t* slot, int id, int category, int kind, int 
 }  // namespace
 
 int GameUI::addGoods(const int16_t* record, int sign) {
-    XPlayer* hero = game ? game->player : nullptr;
+    XPlayer* hero = games ? games->player : nullptr;
     if (!record || !hero || !disp) return 0;
     const int id = record[kId];
     const int kind = record[kKind];
@@ -198,14 +231,14 @@ int GameUI::addGoods(const int16_t* record, int sign) {
             eng::log("addGoods: no item slot %d\n", id);
             return 0;
         }
-        if (!petPiece && !game->gamesData->GoodsCounter(id, kind, 1, false)) {
+        if (!petPiece && !games->gamesData->GoodsCounter(id, kind, 1, false)) {
             reportBagFull(this, hero);
             return 0;
         }
-        addToStack(game, slots[id], id, category, kind, record[kIcon], sign * record[kCount]);
+        addToStack(games, slots[id], id, category, kind, record[kIcon], sign * record[kCount]);
         return 1;
     }
-    if (!game->gamesData->GoodsCounter(id, 1, 1, false)) {
+    if (!games->gamesData->GoodsCounter(id, 1, 1, false)) {
         reportBagFull(this, hero);
         return 0;
     }
@@ -224,13 +257,13 @@ int GameUI::addGoods(const int16_t* record, int sign) {
         piece[kAffixValues + k] = static_cast<int16_t>(low + Games::getRand(high - low + 1));
     }
     hero->vecBag->addElement(piece);
-    UI_Combining* crafting = UI_Combining::getInstance(game);
+    UI_Combining* crafting = UI_Combining::getInstance(games);
     crafting->initSuitInfo(crafting->nSuitView);
     return 1;
 }
 
 void GameUI::deleteItem(int id, int kind, int delta, int category, const int16_t* match) {
-    XPlayer* hero = game ? game->player : nullptr;
+    XPlayer* hero = games ? games->player : nullptr;
     if (!hero) return;
     if (kind > 8) {
         const bool petPiece = category == 3;
@@ -239,7 +272,7 @@ void GameUI::deleteItem(int id, int kind, int delta, int category, const int16_t
         if (!slots || id < 0 || id >= slotCount || !slots[id]) return;
         int16_t* slot = slots[id];
         if (delta < 0 && slot[2] < 1) return;
-        if (!petPiece) game->gamesData->GoodsCounter(id, kind, delta, false);
+        if (!petPiece) games->gamesData->GoodsCounter(id, kind, delta, false);
         slot[2] = static_cast<int16_t>(std::max(0, slot[2] + delta));
         return;
     }
@@ -249,7 +282,7 @@ void GameUI::deleteItem(int id, int kind, int delta, int category, const int16_t
         if (!r || r[kId] != id || !sameIdentity(r, match, false)) continue;
         bag->removeElementAt(i);
         delete[] r;
-        game->gamesData->GoodsCounter(id, kind, -1, false);
+        games->gamesData->GoodsCounter(id, kind, -1, false);
         return;
     }
 }
@@ -268,7 +301,7 @@ int GameUI::loadMoney(const int16_t* record, int offset) {
 }
 
 void GameUI::offloadItem(int row, int /*kind*/, int sign, int /*category*/) {
-    XPlayer* hero = game ? game->player : nullptr;
+    XPlayer* hero = games ? games->player : nullptr;
     if (!hero || !hero->isFull || !disp) return;
     int16_t* attrs = hero->attrs;
     int16_t* bonuses = hero->bonuses;
@@ -305,7 +338,7 @@ void GameUI::offloadItem(int row, int /*kind*/, int sign, int /*category*/) {
 }
 
 void GameUI::applyAffixStat(int type, int value) {
-    XPlayer* hero = game ? game->player : nullptr;
+    XPlayer* hero = games ? games->player : nullptr;
     if (!hero || !hero->isFull) return;
     int16_t* attrs = hero->attrs;
     int16_t* bonuses = hero->bonuses;
@@ -334,7 +367,7 @@ void applyExtras(GameUI* ui, const GameUI::EquipmentRecord& r, int row, int sign
     }
     if (r[kRefine] <= 0 || row < 0) return;
     const int bonus = sign * equipInt(row, 42) * r[kRefine];
-    XPlayer* hero = ui->game->player;
+    XPlayer* hero = ui->games->player;
     if (r[kKind] == 1) hero->stats[3] += bonus;
     else if (r[kKind] == 6) hero->stats[1] += bonus;
     else hero->attrs[12] = static_cast<int16_t>(hero->attrs[12] + bonus);
@@ -343,7 +376,7 @@ void applyExtras(GameUI* ui, const GameUI::EquipmentRecord& r, int row, int sign
 }  // namespace
 
 void GameUI::changeItemReplace(int16_t* worn, const int16_t* bag, int bagPos) {
-    XPlayer* hero = game ? game->player : nullptr;
+    XPlayer* hero = games ? games->player : nullptr;
     if (!worn || !bag || !hero || !hero->isFull) return;
     const EquipmentRecord oldRec = toRecord(worn);
     const EquipmentRecord newRec = toRecord(bag);
@@ -373,7 +406,7 @@ void GameUI::changeItemReplace(int16_t* worn, const int16_t* bag, int bagPos) {
         if (oldRec[kId] == 0) {
             bag0->removeElementAt(at);
             delete[] slot;
-            game->gamesData->GoodsCounter(newRec[kId], kind, -1, false);
+            games->gamesData->GoodsCounter(newRec[kId], kind, -1, false);
         } else {
             for (int e = 0; e < kRecordLen; ++e) slot[e] = oldRec[e];
             slot[kId] = static_cast<int16_t>(oldRec[kId] - 1);
@@ -385,12 +418,12 @@ void GameUI::changeItemReplace(int16_t* worn, const int16_t* bag, int bagPos) {
 int GameUI::checkHole(int row) { return static_cast<int8_t>(equipInt(row, 35)); }
 
 int GameUI::LevelLimit(int row) {
-    XPlayer* hero = game ? game->player : nullptr;
+    XPlayer* hero = games ? games->player : nullptr;
     return hero && hero->heroLevel() >= equipInt(row, 37) ? 1 : 0;
 }
 
 int GameUI::OccupationLimit(int row) {
-    const int hero = game ? game->nHeroIndex : 0;
+    const int hero = games ? games->nHeroIndex : 0;
     return (equipInt(row, 36) >> (hero & 31)) & 1;
 }
 
@@ -431,8 +464,8 @@ std::array<GameUI::MaterialRecord, 3> GameUI::NeedItemAmount(int recipe) {
 }
 
 void GameUI::GetCombineInfo(int recipe) {
-    XPlayer* hero = game ? game->player : nullptr;
-    const int level = game ? game->nCombineLevel : 0;
+    XPlayer* hero = games ? games->player : nullptr;
+    const int level = games ? games->nCombineLevel : 0;
     const bool slot = hero && hero->combineSlots && recipe >= 0 && recipe < hero->nCombineSlotCount &&
                       hero->combineSlots[recipe];
     combineInfo[0] = slot ? hero->combineSlots[recipe][2] : 0;
@@ -459,9 +492,9 @@ void moveRecord(const int16_t* record, GTW::Vector* to, GTW::Vector* from, int p
 }  // namespace
 
 void GameUI::WareHouseSave(const int16_t* record, int bagPos) {
-    if (game && game->player) moveRecord(record, game->vecWarehouse, game->player->vecBag, bagPos);
+    if (games && games->player) moveRecord(record, games->vecWarehouse, games->player->vecBag, bagPos);
 }
 
 void GameUI::WareHouseLoad(const int16_t* record, int warehousePos) {
-    if (game && game->player) moveRecord(record, game->player->vecBag, game->vecWarehouse, warehousePos);
+    if (games && games->player) moveRecord(record, games->player->vecBag, games->vecWarehouse, warehousePos);
 }

@@ -18,10 +18,10 @@ protected:
         // Screens live for the whole run and keep the game they were made with;
         // every test makes a new game, so point the screens a load touches at it.
         Games* g = disp->games;
-        UI_Task::getInstance(g)->game = g;
-        UI_StageClear::getInstance(g)->game = g;
-        UI_Huodong::getInstance(g)->game = g;
-        UI_WareHouse::getInstance(g)->game = g;
+        UI_Task::getInstance(g)->games = g;
+        UI_StageClear::getInstance(g)->games = g;
+        UI_Huodong::getInstance(g)->games = g;
+        UI_WareHouse::getInstance(g)->games = g;
         disp->nCanvasStatus = CANVAS_MENU;
         disp->nMenuSubStatus = 0;
         // The skipped logo must not end later and send the game back to the menu.

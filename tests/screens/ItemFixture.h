@@ -89,7 +89,7 @@ protected:
         hero->nBagUsed = 0;
         hero->nBagCapacity = 16;
         ui = UI_Goods::getInstance(game.get());
-        ui->game = game.get();
+        ui->games = game.get();
         CommonAnimation::lastString.clear();
     }
 

@@ -1,6 +1,7 @@
 // Working lists of the bag, adding and removing items, prices, and wearing
 // pieces with their base, set, affix and refine contributions.
 #include "dialog/Dialog.h"
+#include "gtw/Memory.h"
 #include "screens/ItemFixture.h"
 
 namespace {
@@ -28,26 +29,26 @@ TEST_F(Items, BagViewByFilter) {
         SCOPED_TRACE(c.filter);
         ui->getSetTempGoods(2, c.filter);
         std::vector<int> kinds;
-        for (const auto& r : ui->tempGoods) kinds.push_back(r[3]);
+        for (int i = 0; i < GameUI::listSize(ui->tempGoods); ++i) kinds.push_back(ui->tempGoods[i][3]);
         EXPECT_EQ(kinds, c.kinds);
-        EXPECT_EQ(std::vector<int>(ui->bagIndex.begin(), ui->bagIndex.end()), c.bagIndex);
+        EXPECT_EQ(std::vector<int>(ui->bagIndex, ui->bagIndex + GTW::arrayCount(ui->bagIndex)), c.bagIndex);
     }
     ui->getSetTempGoods(2, 10);
     EXPECT_EQ(ui->tempGoods[3][0], hero->nSpecialItemCount);   // a goods entry holds its slot index
     EXPECT_EQ(ui->tempGoods[3][2], 3);
     EXPECT_EQ(ui->tempGoods[4][0], 1);                         // a pet piece its pet row
-    EXPECT_EQ(ui->tempItems.size(), 1u);
+    EXPECT_EQ(GameUI::listSize(ui->tempItems), 1);
 }
 
 TEST_F(Items, EmptyBagGivesEmptyViewAndKeepsTheLastHeldGoods) {
     goodsSlot(0)[2] = 4;
     ui->getSetTempGoods(2, 10);
-    ASSERT_EQ(ui->tempItems.size(), 1u);
+    ASSERT_EQ(GameUI::listSize(ui->tempItems), 1);
     goodsSlot(0)[2] = 0;
     ui->getSetTempGoods(2, 10);
-    EXPECT_TRUE(ui->tempGoods.empty());
-    EXPECT_TRUE(ui->tempBagGoods.empty());
-    EXPECT_EQ(ui->tempItems.size(), 1u);
+    EXPECT_EQ(ui->tempGoods, nullptr);
+    EXPECT_EQ(ui->tempBagGoods, nullptr);
+    EXPECT_EQ(GameUI::listSize(ui->tempItems), 1);
 }
 
 TEST_F(Items, GridCells) {
@@ -56,8 +57,14 @@ TEST_F(Items, GridCells) {
     struct Case {
         int kind, length, cells;
     };
-    for (const Case& c : {Case{0, 0, 8}, Case{0, 8, 8}, Case{0, 9, 16}, Case{1, 0, 7}, Case{1, 5, 8}, Case{2, 5, 0}}) {
-        ui->tempGoods.assign(c.length, GameUI::EquipmentRecord{});
+    for (const Case& c : {Case{0, 0, 8}, Case{0, 8, 8}, Case{0, 9, 16}, Case{1, 0, 7}, Case{1, 5, 8}, Case{2, 5, 0},
+                          Case{0, 17, 24}}) {
+        while (hero->vecBag->size() < c.length) addPiece(EQ_SWORD);
+        while (hero->vecBag->size() > c.length) {
+            delete[] bagAt(0);
+            hero->vecBag->removeElementAt(0);
+        }
+        ui->getSetTempGoods(2, 10);
         EXPECT_EQ(ui->getTotalGoods(c.kind, 0), c.cells) << c.kind << " " << c.length;
     }
 }
