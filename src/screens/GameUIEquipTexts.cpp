@@ -8,7 +8,7 @@
 #include "objects/XPlayer.h"
 #include "screens/GameUI.h"
 #include "screens/ItemRecord.h"
-#include "screens/SetBonusView.h"
+#include "objects/EquipSuit.h"
 #include "world/Games.h"
 #include "world/TableCells.h"
 
@@ -201,7 +201,7 @@ void GameUI::drawCompareGoods(GTW::Graphics* g) {
         const std::string level = std::to_string(Catdisp::getUserFakeLevel(hero->heroLevel()));
         disp->drawString(g, p[0] + 20, p[1] - 8, level, false, nullptr, kStyleSame, kDigitStep, 255);
     }
-    if (anchor(12)) drawCompared(disp, g, p[0] + 20, p[1] - 8, hero->stats[1] + setHpBonus(games), nDiffHp, true);
+    if (anchor(12)) drawCompared(disp, g, p[0] + 20, p[1] - 8, hero->stats[1] + EquipSuit::getInstance(games)->addHp(), nDiffHp, true);
     if (anchor(3)) {
         drawCompared(disp, g, p[0] + 20, p[1] - 8, formula(2), nDiffCri, false);
         drawCompared(disp, g, p[0] + 20, p[1] + 17, formula(3), nDiffPierce, false);

@@ -4,7 +4,12 @@
 #include "canvas/Catdisp.h"
 #include "canvas/GameText.h"
 #include "objects/XPlayer.h"
+#include "screens/GameUI.h"
+#include "screens/ScreenLayout.h"
 #include "world/Games.h"
+
+#include <cstdio>
+#include <string>
 
 namespace heroActions {
 
@@ -66,6 +71,36 @@ bool startPose(Games* game, int& pose, int& poseTicks) {
         poseTicks = high ? 48 : 64;
     }
     return true;
+}
+
+void drawTierPanel(GameUI* screen, GTW::Graphics* g) {
+    Games* games = screen->games;
+    XPlayer* hero = games ? games->player : nullptr;
+    if (!hero) return;
+    const int tier = hero->getUserClass();
+    layout::piece(g, 15, 0);
+    layout::piece(g, 15, 1);
+    layout::piece(g, 15, 14 + tier);
+    layout::piece(g, 15, 8 + tier + 3 * games->nHeroIndex);
+    static const int kType2[] = {2, 3, 6, 17, 18, 19, 20};
+    static const int kType3[] = {2, 3, 6, 17, 21, 22, 23, 24};
+    switch (hero->showDirectType()) {
+    case 1: {
+        for (int p : {2, 3, 4, 5}) layout::piece(g, 15, p);
+        const ScreenPoint a = layout::anchor(15, 3);
+        static std::string price = "188";
+        if (a.ok) hero->drawAttribute(g, a.x - 8, a.y - 8, price);
+        break;
+    }
+    case 2: for (int p : kType2) layout::piece(g, 15, p); break;
+    case 3: for (int p : kType3) layout::piece(g, 15, p); break;
+    default: break;
+    }
+    layout::piece(g, 15, 7);
+    const ScreenPoint a = layout::anchor(15, 7);
+    char text[24];
+    std::snprintf(text, sizeof text, "%d%%120", hero->getCurrentFakeLevel());
+    if (a.ok) screen->drawAttribute(g, a.x + 10, a.y, text, 54, 6);
 }
 
 }  // namespace heroActions

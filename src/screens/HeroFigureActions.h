@@ -3,6 +3,10 @@
 #pragma once
 
 class Games;
+class GameUI;
+namespace GTW {
+class Graphics;
+}
 
 namespace heroActions {
 
@@ -11,5 +15,7 @@ namespace heroActions {
 void levelJump(Games* game, int type);
 // Starts a pose when none runs (pose 0); false while one runs.
 bool startPose(Games* game, int& pose, int& poseTicks);
+// The tier pieces, the level jump panel by its type and the level within the tier.
+void drawTierPanel(GameUI* screen, GTW::Graphics* g);
 
 }  // namespace heroActions

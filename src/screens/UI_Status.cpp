@@ -207,34 +207,6 @@ void UI_Status::drawHeroFigure(GTW::Graphics* g) {
     if (nPose != 0 && --nPoseTicks <= 0) nPose = 0;
 }
 
-void UI_Status::drawTierPanel(GTW::Graphics* g) {
-    XPlayer* hero = games->player;
-    const int tier = hero->getUserClass();
-    layout::piece(g, 15, 0);
-    layout::piece(g, 15, 1);
-    layout::piece(g, 15, 14 + tier);
-    layout::piece(g, 15, 8 + tier + 3 * games->nHeroIndex);
-    static const int kType2[] = {2, 3, 6, 17, 18, 19, 20};
-    static const int kType3[] = {2, 3, 6, 17, 21, 22, 23, 24};
-    switch (hero->showDirectType()) {
-    case 1: {
-        for (int p : {2, 3, 4, 5}) layout::piece(g, 15, p);
-        const ScreenPoint a = layout::anchor(15, 3);
-        std::string price = "188";
-        if (a.ok) hero->drawAttribute(g, a.x - 8, a.y - 8, price);
-        break;
-    }
-    case 2: for (int p : kType2) layout::piece(g, 15, p); break;
-    case 3: for (int p : kType3) layout::piece(g, 15, p); break;
-    default: break;
-    }
-    layout::piece(g, 15, 7);
-    const ScreenPoint a = layout::anchor(15, 7);
-    char text[24];
-    std::snprintf(text, sizeof text, "%d%%120", hero->getCurrentFakeLevel());
-    if (a.ok) drawAttribute(g, a.x + 10, a.y, text, 54, 6);
-}
-
 void UI_Status::drawUI(GTW::Graphics* g, int /*status*/) {
     if (!catdisp || !games || !games->player || !games->player->isFull) return;
     if (drawOpening(g, nDrawClass == 255 ? kBackground : nDrawClass)) return;
@@ -301,5 +273,5 @@ void UI_Status::drawUI(GTW::Graphics* g, int /*status*/) {
     }
     if (games->nTouchDelay > 0 && ptTouch[0] >= 0)
         layout::pieceAt(g, catdisp->vecUI49, ptTouch[0], ptTouch[1], (8 - games->nTouchDelay) / 2, -1);
-    drawTierPanel(g);
+    heroActions::drawTierPanel(this, g);
 }

@@ -39,5 +39,4 @@ private:
     explicit UI_Status(Games* game) : GameUI(game) {}
     void train(int code);
     void drawHeroFigure(GTW::Graphics* g);
-    void drawTierPanel(GTW::Graphics* g);
 };
