@@ -286,8 +286,8 @@ void UI_Goods::drawUI(GTW::Graphics* g, int /*status*/) {
         if (a.ok) layout::pieceAt(g, catdisp->vecUI32, a.x, a.y, (counter / 2) % kSelectionFrames, -1);
     }
     drawTierPanel(g);
-    if (nSubState == kDetails) drawDetails(g);
-    else if (nSubState == kRefine) drawRefinePanel(g);
+    if (nSubState == kSubDetails) drawDetails(g);
+    else if (nSubState == kSubRefine) drawRefinePanel(g);
     if (games->nTouchDelay > 0)
         layout::pieceAt(g, catdisp->vecUI49, nTouchX, nTouchY, (8 - games->nTouchDelay) / 2, -1);
 }

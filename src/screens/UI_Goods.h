@@ -37,10 +37,10 @@ public:
     void drawBiaoQian(GTW::Graphics* g);
 
     // Sub-states of the screen.
-    static constexpr int kMainView = 0, kDetails = 2, kRefine = 3;
+    static constexpr int kSubMain = 0, kSubDetails = 2, kSubRefine = 3;
     static constexpr int kPageCells = 16;
 
-    int nSubState = kMainView;
+    int nSubState = kSubMain;
     int nWornSel = 0;      // selected worn slot 0-5, -1 none
     int nCellSel = -1;     // selected cell 0-15 of the shown page, -1 none
     int nBagPage = 0;      // shown bag page 0-3

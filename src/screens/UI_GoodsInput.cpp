@@ -68,7 +68,7 @@ UI_Goods* UI_Goods::getInstance(Games* game) {
 void UI_Goods::initGoods() {
     nWornSel = 0;
     nCellSel = -1;
-    nSubState = kMainView;
+    nSubState = kSubMain;
     nSelectIndex = 0;
     nUIStatus = 0;
     getSetTempGoods(2, 10);
@@ -258,10 +258,10 @@ void UI_Goods::doSelect(int action, int quiet) {
                                              false);
             }
         }
-        nSubState = kMainView;
+        nSubState = kSubMain;
         resetButton();
     } else if (action == 10) {
-        nSubState = kDetails;
+        nSubState = kSubDetails;
         strItemName = getItemName(nSelectIndex);
         nDescLines = wrapInto("\n" + getItemInfo(nSelectIndex), kTextWidth, strDescLines);
         getItemIcon(nSelectIndex);
@@ -356,7 +356,7 @@ bool UI_Goods::guideStep(int packedTouch) {
             hero->nGuideStep = 4;
             nWornIndex = static_cast<int16_t>(nWornSel);
             nUIStatus = 0;
-            nSubState = kRefine;
+            nSubState = kSubRefine;
             setQiangHuaInfo();
         }
         return true;
@@ -367,7 +367,7 @@ bool UI_Goods::guideStep(int packedTouch) {
 void UI_Goods::layRects() {
     const int w = catdisp->nScreenWidth, h = catdisp->nScreenHeight;
     switch (nSubState) {
-    case kMainView: {
+    case kSubMain: {
         int slot = 0;
         layout::rectAt(slot++, layout::anchor(1, 2), 50, 50, KEY_BACK);
         for (int i = 0; i < 3; ++i) layout::rectAt(slot++, layout::anchor(1, 24 + i), 110, 50, kEquip + i);
@@ -378,12 +378,12 @@ void UI_Goods::layRects() {
         layout::rectAt(slot++, layout::anchor(16, 9), 100, 100, kPose);
         break;
     }
-    case kDetails:
+    case kSubDetails:
         layout::rectAt(0, layout::anchor(39, 1), 130, 50, KEY_BACK);
         catdisp->setPointerRect(1, w / 2 - 140, h / 2 - 150, 140, 300, kPanelLeft);
         catdisp->setPointerRect(2, w / 2, h / 2 - 150, 140, 300, kPanelRight);
         break;
-    case kRefine:
+    case kSubRefine:
         layout::rectAt(0, layout::anchor(21, 16), 130, 50, KEY_BACK);
         layout::rectAt(1, layout::anchor(21, 7), 130, 50, kRefineGold);
         layout::rectAt(2, layout::anchor(21, 6), 130, 50, kRefineDiamond);
@@ -457,7 +457,7 @@ void UI_Goods::act(int code) {
             getSuitName(row);
             getSuitInfo(row, 1);
             setQiangHuaInfo();
-            nSubState = kDetails;
+            nSubState = kSubDetails;
         } else {
             nWornSel = s;
         }
@@ -482,7 +482,7 @@ void UI_Goods::act(int code) {
                 getSuitInfo(e[kId], 0);
                 getSuitName(e[kId]);
             }
-            nSubState = kDetails;
+            nSubState = kSubDetails;
         } else {
             nCellSel = c;
             setCurrentGoodsNotNew(nSelectIndex);
@@ -512,7 +512,7 @@ void UI_Goods::act(int code) {
         break;
     case KEY_BACK:
         compareItem(nullptr);
-        if (nSubState == kDetails || nSubState == kRefine) nSubState = kMainView;
+        if (nSubState == kSubDetails || nSubState == kSubRefine) nSubState = kSubMain;
         else close();
         break;
     default: break;   // 102 and 108: the click only
@@ -547,7 +547,7 @@ void UI_Goods::refinePanelPressed() {
         nUIStatus = 1;
         nSelectIndex = static_cast<int16_t>(selectedEntry());
         setQiangHuaInfo();
-        nSubState = kRefine;
+        nSubState = kSubRefine;
         return;
     }
     // An empty worn slot has nothing to refine.
@@ -557,7 +557,7 @@ void UI_Goods::refinePanelPressed() {
     }
     nWornIndex = static_cast<int16_t>(nWornSel);
     nUIStatus = 0;
-    nSubState = kRefine;
+    nSubState = kSubRefine;
     setQiangHuaInfo();
 }
 
@@ -576,7 +576,7 @@ void UI_Goods::sellPressed() {
     catdisp->addGold(price);
     deleteItem(r[kId], r[kKind], -r[kCount], r[kCategory], r.data());
     getSetTempGoods(2, 10);
-    nSubState = kMainView;
+    nSubState = kSubMain;
     char text[96];
     std::snprintf(text, sizeof text, "%s%d%s", GameText::txtSoldSuccess.c_str(), price, "Gold");
     CommonAnimation::flashString(text, false);

@@ -88,6 +88,7 @@ protected:
         installTable(canvas->vecSuit, fixtureTable(1, {0}, {{{0, "none"}}, {{0, "ATK + 50"}}, {{0, "HP + 900"}}}));
         hero->nBagUsed = 0;
         hero->nBagCapacity = 16;
+        hero->attrs[27] = 10;   // the fixture pieces ask for level 1 (one asks for 90)
         ui = UI_Goods::getInstance(game.get());
         ui->games = game.get();
         CommonAnimation::lastString.clear();
