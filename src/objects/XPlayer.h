@@ -152,6 +152,7 @@ public:
     int nPrisonTick = 0;
 
     // Gathering, potions and the running game's hero fields.
+    uint8_t isWhirlwindStart = 0;          // set when the whirlwind starts; its first step lands
     int16_t nCollectCode = 0;
     uint8_t nCollectCount = 0;
     int16_t itemTimers[6] = {};            // status timers; 4 HP potion, 5 MP potion
@@ -264,4 +265,5 @@ public:
 
 private:
     void freeOwned();
+    void reviveInPlace(bool saveSettings);
 };

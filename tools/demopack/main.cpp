@@ -9,6 +9,7 @@
 #include "demopack/WorldMaps.h"  // world
 #include "demopack/WorldObjects.h"  // objects
 #include "demopack/DialogBoxSet.h"  // dialog
+#include "demopack/HeroTables.h"  // hero
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     addCanvasIndex(demo);       // canvas
     addCanvasScreenSets(demo);  // canvas
     addCanvasTables(demo);      // canvas
+    addHeroTables(demo);        // hero (replaces its generic tables)
     addCanvasPictures(demo);    // canvas
     addFrontendContent(demo);   // front end
     addWorldMaps(demo);         // world
