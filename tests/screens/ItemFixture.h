@@ -60,6 +60,10 @@ class ItemFixture : public CanvasWorld {
 protected:
     void SetUp() override {
         CanvasWorld::SetUp();
+        // The screen sets these screens draw from, at the screens' resolution.
+        for (int id : {2, 30, 32, 48, 49, 60}) canvas->resLoadUI(id, canvas->uiSetById(id), false);
+        canvas->nScreenWidth = 854;
+        canvas->nScreenHeight = 480;
         // Toasts need a running scene.
         eng::Display::getInstance()->show(eng::Scene::create());
         ASSERT_EQ(game->newGame(), 1);

@@ -9,6 +9,7 @@
 #include "demopack/WorldMaps.h"  // world
 #include "demopack/WorldObjects.h"  // objects
 #include "demopack/DialogBoxSet.h"  // dialog
+#include "demopack/ItemScreens.h"  // screens
 #include "demopack/HeroTables.h"  // hero
 
 int main(int argc, char** argv) {
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
     addWorldMaps(demo);         // world
     addWorldObjects(demo);      // objects
     addDialogBoxSet(demo);      // dialog (replaces the generic set 31)
+    addItemScreens(demo);       // screens: status, bag, options, pause, death
+    addItemTables(demo);        // screens: affixes and the bag's rows (after the hero's tables)
     // ---- end content families ----
 
     demo.ok = demo.pack.write(demo.dir) && demo.ok;
