@@ -7,6 +7,10 @@
 
 #include "screens/GameUI.h"
 
+namespace eng {
+class Node;
+}
+
 class UI_SelectStage : public GameUI {
 public:
     // The one screen object, made on first use and never freed.
@@ -28,6 +32,10 @@ public:
     int nLastKey = 0;     // last key and status handed to doKey, and the calls
     int nLastStatus = 0;
     int nDoKeyCalls = 0;
+
+    // ---- guide: the hero preview the first result's collect takes away (least form) ----
+    eng::Node* pPreview = nullptr;  // on LAYER_PANEL
+    // ---- end guide ----
 
 private:
     explicit UI_SelectStage(Games* game) : GameUI(game) {}

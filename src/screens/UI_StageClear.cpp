@@ -15,3 +15,6 @@ void UI_StageClear::doKey(int key, int status, int packedTouch) {
 }
 
 void UI_StageClear::drawUI(GTW::Graphics* g, int /*status*/) { ScreenStub::drawUI(*this, g, "Result"); }
+
+void UI_StageClear::StageClearRewards() {}
+void UI_StageClear::openNextStage() {}

@@ -9,8 +9,11 @@
 #include "demopack/WorldMaps.h"  // world
 #include "demopack/WorldObjects.h"  // objects
 #include "demopack/DialogBoxSet.h"  // dialog
-#include "demopack/ItemScreens.h"  // screens
 #include "demopack/HeroTables.h"  // hero
+#include "demopack/CombatEffects.h"  // combat
+#include "demopack/CombatTables.h"  // combat
+#include "demopack/GuideContent.h"  // tutorial guide
+#include "demopack/ItemScreens.h"  // screens
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -31,6 +34,9 @@ int main(int argc, char** argv) {
     addWorldMaps(demo);         // world
     addWorldObjects(demo);      // objects
     addDialogBoxSet(demo);      // dialog (replaces the generic set 31)
+    addCombatTables(demo);      // combat
+    addCombatEffects(demo);     // combat
+    addGuideContent(demo);      // tutorial guide (set 38, frames of sets 2 and 48, sets 26, 33, 62)
     addItemScreens(demo);       // screens: status, bag, options, pause, death
     addItemTables(demo);        // screens: affixes and the bag's rows (after the hero's tables)
     // ---- end content families ----
