@@ -14,6 +14,7 @@
 #include "demopack/CombatTables.h"  // combat
 #include "demopack/GuideContent.h"  // tutorial guide
 #include "demopack/ItemScreens.h"  // screens
+#include "demopack/GachaStoreScreens.h"  // gacha, store, sign-in, leaderboard
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
     addGuideContent(demo);      // tutorial guide (set 38, frames of sets 2 and 48, sets 26, 33, 62)
     addItemScreens(demo);       // screens: status, bag, options, pause, death
     addItemTables(demo);        // screens: affixes and the bag's rows (after the hero's tables)
+    addGachaStoreScreens(demo);  // gacha, store, sign-in, leaderboard (sets 14, 17 frame 2, 27, 36, 53-57, 61)
+    addGachaStoreTables(demo);   // the gamble table; store suits and sign-in pets (after the bag's rows)
     // ---- end content families ----
 
     demo.ok = demo.pack.write(demo.dir) && demo.ok;
