@@ -102,6 +102,20 @@ public:
     void drawJieSuanRandom(GTW::Graphics* g, int mode);
     // ---- end objects ----
 
+    // ---- update: hero members the per-tick update reads (least forms until the hero lands) ----
+    uint8_t isComboLock = 0;
+    XObj* collectTarget = nullptr;
+    int nPrisonCooldown = 0;
+    int16_t prisonCell[2] = {-1, -1};
+    uint8_t isPrisoned = 0;
+    int nPrisonTick = 0;
+    int nLastSkillSlot = -1;
+    int16_t quickSlots[7][7] = {};
+    void addExp(int amount, bool fromScript);
+    void Collection();
+    void moveScreen();
+    // ---- end update ----
+
     // ---- saves: hero members the game slot stores (save engineer) ----
     // Start values as a new hero has them. guideShort10 is nKeptShortA and the
     // kept byte is nKeptByteA (the new game sets them to 10 and 0).
