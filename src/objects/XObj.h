@@ -198,6 +198,17 @@ public:
     int clampToSection(int x) const;
     void clearPath();
     void clearAttackModes();
+  private:
+    // Work of the action states; they answer 1 when the run must answer 1 at once
+    // and set `stop` when the run ends this tick without the input and lifetime steps.
+    int runWalk(int kind, bool rowWrapped, bool frameTicked, bool& stop);
+    void runHurt(int kind, bool rowWrapped, bool frameTicked);
+    void runDeath(bool rowWrapped);
+    void runSpecialState(int kind, bool rowWrapped, bool frameTicked);
+    void runStatusEffects();
+    void heroLunge();
+    void makeProjectile(int x, int y, int type);
+  public:
     // ---- end update ----
 
     // ---- effect overlays and floating numbers ----

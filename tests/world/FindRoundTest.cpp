@@ -89,8 +89,8 @@ TEST(FindRound, EnclosedGoalExhaustsTheReachableArea) {
     FindRound* f = finderFor(g);
     f->startInit(1, 1, 3, 3, kDirs);
     EXPECT_EQ(f->pathList->size(), 0);
-    // 25 cells, 8 closed, 17 open: every open cell and the start node got closed.
-    EXPECT_EQ(f->nClosed, 17 + 1);
+    // 16 reachable cells (the start's own cell among them) and the separate start node.
+    EXPECT_EQ(f->nClosed, 16 + 1);
     EXPECT_EQ(f->openFirst, nullptr);
     delete f;
 }
