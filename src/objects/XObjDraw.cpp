@@ -7,7 +7,7 @@
 #include "canvas/Catdisp.h"
 #include "gtw/Graphics.h"
 #include "gtw/Memory.h"
-#include "objects/ClassFrames.h"
+#include "world/ClassTables.h"
 #include "objects/XObj.h"
 #include "objects/XPet.h"
 #include "objects/XPlayer.h"

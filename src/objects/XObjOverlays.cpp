@@ -14,12 +14,12 @@
 #include "gtw/Memory.h"
 #include "gtw/Numbers.h"
 #include "gtw/Vector.h"
-#include "objects/ClassFrames.h"
 #include "objects/EnchantHandler.h"
 #include "objects/XObj.h"
 #include "objects/XPlayer.h"
 #include "shell/SceneLayer.h"
 #include "world/BufferMap.h"
+#include "world/ClassTables.h"
 #include "world/Games.h"
 
 namespace {
@@ -143,7 +143,7 @@ void XObj::drawBiaoQing(GTW::Graphics* g, short* view) {
 
 void XObj::drawFuMo(GTW::Graphics* g, short* view) {
     if (!games || !state || !attrs || state[13] != 1) return;
-    const int element = EnchantHandler::getInstance(games)->nElement;
+    const int element = EnchantHandler::getInstance(games)->nFmStatus;
     if (element == 0) return;
     const int row = static_cast<uint8_t>(state[7]);
     if (row > 8) return;

@@ -8,7 +8,7 @@
 #include "anim/CommonAnimation.h"
 #include "canvas/Catdisp.h"
 #include "gtw/Memory.h"
-#include "objects/ClassFrames.h"
+#include "world/ClassTables.h"
 #include "gtw/Vector.h"
 #include "objects/XObj.h"
 #include "objects/XPlayer.h"

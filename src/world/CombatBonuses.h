@@ -56,5 +56,7 @@ double enchantLowHealthBonus(Games* g); // getDmgHurtAdd
 // ---- the hero's reactions ----
 void heroZoomOut(Games* g);             // playerZoomOut
 void heroDie(Games* g);                 // the hero's destory
+void heroAddCard(Games* g, int card);   // addCard(card, 0, 1)
+void heroInitCardSkill(Games* g, int row, bool burst);   // initCardSkill
 
 }  // namespace combat

@@ -42,5 +42,7 @@ int enchantStatusAtk(Games*) { return 0; }
 double enchantLowHealthBonus(Games*) { return 0.0; }
 void heroZoomOut(Games*) {}
 void heroDie(Games*) {}
+void heroAddCard(Games*, int) {}
+void heroInitCardSkill(Games*, int, bool) {}
 
 }  // namespace combat

@@ -1,0 +1,3 @@
+#include "objects/XObj.h"
+
+void XObj::RunAttack(short*, int, signed char, short*) {}
