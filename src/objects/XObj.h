@@ -196,6 +196,8 @@ public:
     void attackModeLunge();
     // The hero's x kept inside the locked section of a segmented stage.
     int clampToSection(int x) const;
+    // Moves to a pixel point; the grid cell follows.
+    void moveTo(int x, int y);
     void clearPath();
     void clearAttackModes();
   private:

@@ -38,12 +38,7 @@ void XObj::offsetMove(int distance, int dir) {
     const int x = nKind == 1 ? clampToSection(np[0]) : np[0];
     const int y = np[1];
     if (games->passAble(x, y, (nType >> 16) & 0xFF, (nType >> 24) & 0xFF, this, true, nullptr, 3)) return;
-    attrs[0] = static_cast<int16_t>(x);
-    attrs[1] = static_cast<int16_t>(y);
-    int16_t cell[2] = {0, 0};
-    games->posToGrid(x, y, cell, true);
-    state[0] = static_cast<int8_t>(cell[0]);
-    state[1] = static_cast<int8_t>(cell[1]);
+    moveTo(x, y);
 }
 
 int16_t* XObj::CalculateXYBySh(int x0, int y0, int x1, int y1, int x, int y, int step) {

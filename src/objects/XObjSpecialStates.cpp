@@ -51,12 +51,7 @@ void dashStep(XObj* o, int dir) {
         o->nDashTicks = 0;
         return;
     }
-    o->attrs[0] = static_cast<int16_t>(x);
-    o->attrs[1] = static_cast<int16_t>(y);
-    int16_t cell[2] = {0, 0};
-    g->posToGrid(x, y, cell, true);
-    o->state[0] = static_cast<int8_t>(cell[0]);
-    o->state[1] = static_cast<int8_t>(cell[1]);
+    o->moveTo(x, y);
 }
 
 void endBurstScreen(int effect) {
@@ -83,6 +78,17 @@ void XObj::runSpecialState(int kind, bool rowWrapped, bool frameTicked) {
     if (hero && hero->nLastSkillSlot >= 0 && hero->nLastSkillSlot < 7) record = hero->quickSlots[hero->nLastSkillSlot];
     const int heroX = hero && hero->attrs ? hero->attrs[0] : attrs[0];
     const int heroY = hero && hero->attrs ? hero->attrs[1] : attrs[1];
+    // Placement 5: one projectile at the last near object (the target for its launch), or at itself.
+    auto atNearTargetOrSelf = [&] {
+        XObj* t = lastNearObject(this);
+        if (t && g) {
+            g->magicTarget = t;
+            makeProjectile(t->attrs[0], t->attrs[1], 38);
+            g->magicTarget = nullptr;
+        } else {
+            makeProjectile(attrs[0], attrs[1], 38);
+        }
+    };
     switch (action) {
         case 13: {
             if (hero) hero->isHitByMagic = 0;
@@ -126,14 +132,7 @@ void XObj::runSpecialState(int kind, bool rowWrapped, bool frameTicked) {
             }
             if (frameTicked && s[68] > 0 && atProjectileFrame(s)) {
                 if (s[70] == 5) {
-                    XObj* t = lastNearObject(this);
-                    if (t && g) {
-                        g->magicTarget = t;
-                        makeProjectile(t->attrs[0], t->attrs[1], 38);
-                        g->magicTarget = nullptr;
-                    } else {
-                        makeProjectile(attrs[0], attrs[1], 38);
-                    }
+                    atNearTargetOrSelf();
                     makeProjectile(attrs[0], attrs[1], 38);
                 } else if (s[70] == 6) {
                     forNearObjects(this, [&](XObj* o) {
@@ -148,14 +147,8 @@ void XObj::runSpecialState(int kind, bool rowWrapped, bool frameTicked) {
             if (s[100] != 0 && s[6] == s[100] && hero && isHero()) hero->moveScreen();
             if (rowWrapped) {
                 if (s[68] > 0 && s[76] == 0) {
-                    XObj* t = s[70] == 5 ? lastNearObject(this) : nullptr;
-                    if (t && g) {
-                        g->magicTarget = t;
-                        makeProjectile(t->attrs[0], t->attrs[1], 38);
-                        g->magicTarget = nullptr;
-                    } else {
-                        makeProjectile(attrs[0], attrs[1], 38);
-                    }
+                    if (s[70] == 5) atNearTargetOrSelf();
+                    else makeProjectile(attrs[0], attrs[1], 38);
                 }
                 goIdle();
                 if (hero) hero->nLastSkillSlot = -1;

@@ -95,6 +95,15 @@ int XObj::clampToSection(int x) const {
     return x;
 }
 
+void XObj::moveTo(int x, int y) {
+    attrs[0] = static_cast<int16_t>(x);
+    attrs[1] = static_cast<int16_t>(y);
+    int16_t cell[2] = {0, 0};
+    if (games) games->posToGrid(x, y, cell, true);
+    state[0] = static_cast<int8_t>(cell[0]);
+    state[1] = static_cast<int8_t>(cell[1]);
+}
+
 void XObj::attackModeLunge() {
     if (state[67] > 0 && state[6] >= state[84] && state[6] <= state[85]) offsetMove(state[67], nFacing ? 1 : 3);
 }
@@ -525,12 +534,7 @@ int XObj::runWalk(int kind, bool rowWrapped, bool frameTicked, bool& stop) {
         }
     }
     if (moves) {
-        attrs[0] = static_cast<int16_t>(nx);
-        attrs[1] = static_cast<int16_t>(ny);
-        int16_t cell[2] = {0, 0};
-        g->posToGrid(nx, ny, cell, true);
-        state[0] = static_cast<int8_t>(cell[0]);
-        state[1] = static_cast<int8_t>(cell[1]);
+        moveTo(nx, ny);
         g->nRedrawFlags |= 2;
     }
     if (ai) {
