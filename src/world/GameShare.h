@@ -71,5 +71,7 @@ public:
     void StandBackAI(XObj*) {}
     void petMove(XObj*) {}
     XObj* pPetTarget = nullptr;   // the NPC the pet last headed for
+    // The spawn set-up word of a map-entry script: prepares the record's monster for the stage.
+    void spawnSetup(GameShare* record, uint32_t word);
     // ---- end AI ----
 };

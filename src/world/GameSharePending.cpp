@@ -53,6 +53,7 @@ int GameShare::trigger(GameShare* record) {
         const int condition = static_cast<int>((w >> 24) & 15);
         const int op = static_cast<int>((w >> 20) & 15);
         if (kind != record->nKind || (condition != 0 && condition != record->nValue)) continue;
+        if (op == 5) spawnSetup(record, w);   // [objects] the stage's monsters enter the fight
         if (op != 1) continue;   // only the map change until the interpreter is built
         const int mode = static_cast<int>((w >> 18) & 3);
         const int a = static_cast<int>((w >> 10) & 255);

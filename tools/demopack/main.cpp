@@ -8,6 +8,7 @@
 #include "demopack/FrontendContent.h"  // front end
 #include "demopack/WorldMaps.h"  // world
 #include "demopack/WorldObjects.h"  // objects
+#include "demopack/WorldObjectMarks.h"  // objects: effects, marks, elite bar
 #include "demopack/DialogBoxSet.h"  // dialog
 
 int main(int argc, char** argv) {
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     addFrontendContent(demo);   // front end
     addWorldMaps(demo);         // world
     addWorldObjects(demo);      // objects
+    addWorldObjectMarks(demo);  // objects: effects, marks, elite bar
     addDialogBoxSet(demo);      // dialog (replaces the generic set 31)
     // ---- end content families ----
 
