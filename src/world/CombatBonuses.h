@@ -59,4 +59,8 @@ void heroDie(Games* g);                 // the hero's destory
 void heroAddCard(Games* g, int card);   // addCard(card, 0, 1)
 void heroInitCardSkill(Games* g, int row, bool burst);   // initCardSkill
 
+// ---- stage results (the result screens) ----
+void prepareStoryResult(Games* g);      // initStageClear, checkRewards of the chosen stage
+void prepareChallengeResult(Games* g);  // the challenge result, both reward flags cleared
+
 }  // namespace combat
