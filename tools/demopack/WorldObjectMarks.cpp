@@ -87,9 +87,9 @@ void addEliteBar(DemoPack& demo) {
     values.resize(2 * 32);
     const int frame = pack.addPiece({kBarPicture, 0, 0, 100, 8});
     const int fill = pack.addPiece({kBarPicture, 0, 8, 98, 6});
-    values.push_back(content::positionWord(-50, -4));
+    values.push_back(content::positionWord(0, -4));
     values.push_back(frame);
-    values.push_back(content::positionWord(-49, -3));
+    values.push_back(content::positionWord(1, -3));
     values.push_back(fill);
     set.pictures.push_back(kBarPicture);
     set.sequence[1] = static_cast<int16_t>(pack.addFrameValues(values));
