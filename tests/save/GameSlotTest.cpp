@@ -199,13 +199,15 @@ TEST_F(GameSlots, ASavedGameLoadsBackWhole) {
     canvas->stageProgress[150].nBestNormal = 4;
     canvas->petRecords[40] = PetRecord();
     canvas->nTrainings = 0;
-    XPlayer* before = game->player;
+    // The replaced hero is marked: a new hero cannot carry the mark (its
+    // address may well be the freed one's, so the pointer proves nothing).
+    game->player->nPetSide = -4321;
     ASSERT_EQ(saves->loadGame(1), 1);
 
     XPlayer* p = game->player;
     ASSERT_NE(p, nullptr);
     ASSERT_NE(game->pet, nullptr);
-    EXPECT_NE(p, before) << "a new hero";
+    EXPECT_NE(p->nPetSide, -4321) << "a new hero";
     EXPECT_EQ(game->nHeroIndex, 1);
     EXPECT_EQ(game->statusRecord.words[0], 0x01020304);
     EXPECT_EQ(game->taskRecords[0].state, 2);
