@@ -10,6 +10,8 @@
 #include "demopack/WorldObjects.h"  // objects
 #include "demopack/WorldObjectMarks.h"  // objects: effects, marks, elite bar
 #include "demopack/DialogBoxSet.h"  // dialog
+#include "demopack/CombatEffects.h"  // combat
+#include "demopack/CombatTables.h"  // combat
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -30,6 +32,8 @@ int main(int argc, char** argv) {
     addWorldObjects(demo);      // objects
     addWorldObjectMarks(demo);  // objects: effects, marks, elite bar
     addDialogBoxSet(demo);      // dialog (replaces the generic set 31)
+    addCombatTables(demo);      // combat
+    addCombatEffects(demo);     // combat
     // ---- end content families ----
 
     demo.ok = demo.pack.write(demo.dir) && demo.ok;
