@@ -17,7 +17,7 @@
 #include "content/MapFileWriter.h"
 #include "demopack/CombatEffects.h"  // [combat] hit effects and bolts
 #include "demopack/DemoPack.h"
-#include "demopack/WorldObjectMarks.h"  // [objects] effect and mark classes
+#include "demopack/WorldObjectMarks.h"  // [objects] mark classes
 #include "demopack/WorldObjects.h"  // [objects] object pictures
 #include "demopack/WorldScenery.h"
 #include "world/MapFile.h"
@@ -154,7 +154,7 @@ content::MapFile town(DemoPack& demo, int map, const char* name, int cols, int r
 content::MapFile stage(DemoPack& demo, int& nextClass) {
     content::MapFile m = baseMap("First stage", 30, 14);
     listSceneryPictures(m);
-    addObjectMarkClasses(m);   // [objects] hit effects as building classes 0 and 1, status marks
+    addObjectMarkClasses(m);   // [objects] status marks and the elite bar
     // The forest edge (rows 1-3) closes the field to the north; sky, mountains
     // and forest are carried by cells of that wall.
     for (int r = 1; r <= 3; ++r)

@@ -9,10 +9,8 @@
 
 namespace {
 
-constexpr int kEffectPicture = 330;   // 8 bursts of 48 x 48, growing
 constexpr int kMarkPicture = 331;     // 4 marks x 2 bobs of 24 x 24
 constexpr int kBarPicture = 332;      // the bar's frame (100 x 8) and its fill (98 x 6)
-constexpr int kEffectRows = 12, kEffectFrames = 6;
 constexpr int kMarkKinds[4] = {62, 60, 61, 58};
 constexpr uint32_t kMarkColours[4] = {0xF0E020FF, 0x60D0F0FF, 0xD02020FF, 0x9050D0FF};
 
@@ -20,30 +18,6 @@ content::SpriteClass& classSlot(DemoPack& demo, int cls) {
     auto& classes = demo.pack.index.classes;
     if (static_cast<int>(classes.size()) <= cls) classes.resize(static_cast<size_t>(cls) + 1);
     return classes[static_cast<size_t>(cls)];
-}
-
-void addEffectClasses(DemoPack& demo) {
-    content::ContentPack& pack = demo.pack;
-    content::Picture p(48 * 8, 48, 0x00000000);
-    for (int v = 0; v < 8; ++v) {
-        const int r = 6 + 2 * v;
-        p.frameRect(v * 48 + 24 - r, 24 - r, 2 * r, 2 * r, 0xFFB030FF);
-        p.fillRect(v * 48 + 24 - r / 3, 24 - r / 3, 2 * (r / 3), 2 * (r / 3), 0xFFF0C0FF);
-    }
-    demo.savePng(p, std::to_string(kEffectPicture) + ".png");
-    std::vector<int> frames;
-    for (int v = 0; v < 8; ++v)
-        frames.push_back(pack.addFrame({{0, 0, pack.addPiece({kEffectPicture, v * 48, 0, 48, 48})}}));
-    for (int cls : {kHitEffectClassA, kHitEffectClassB}) {
-        content::SpriteClass& sc = classSlot(demo, cls);
-        sc.word = 3 << 4;
-        sc.sequences.clear();
-        for (int row = 0; row < kEffectRows; ++row) {
-            std::vector<int16_t> ids;
-            for (int f = 0; f < kEffectFrames; ++f) ids.push_back(static_cast<int16_t>(frames[(row + f) % 8]));
-            sc.sequences.push_back(ids);
-        }
-    }
 }
 
 void addMarkClasses(DemoPack& demo) {
@@ -98,13 +72,11 @@ void addEliteBar(DemoPack& demo) {
 }  // namespace
 
 void addObjectMarkClasses(content::MapFile& map) {
-    map.buildingClasses.insert(map.buildingClasses.begin(), {kHitEffectClassA, kHitEffectClassB});
     for (int cls : kMarkClasses) map.npcClasses.push_back(static_cast<int16_t>(cls));
-    for (int id : {kEffectPicture, kMarkPicture, kBarPicture}) map.pictureIds.push_back(static_cast<int16_t>(id));
+    for (int id : {kMarkPicture, kBarPicture}) map.pictureIds.push_back(static_cast<int16_t>(id));
 }
 
 void addWorldObjectMarks(DemoPack& demo) {
-    addEffectClasses(demo);
     addMarkClasses(demo);
     addEliteBar(demo);
 }
