@@ -8,10 +8,11 @@
 #include "demopack/FrontendContent.h"  // front end
 #include "demopack/WorldMaps.h"  // world
 #include "demopack/WorldObjects.h"  // objects
-#include "demopack/WorldObjectMarks.h"  // objects: effects, marks, elite bar
+#include "demopack/WorldObjectMarks.h"  // objects: marks, elite bar
 #include "demopack/DialogBoxSet.h"  // dialog
 #include "demopack/CombatEffects.h"  // combat
 #include "demopack/CombatTables.h"  // combat
+#include "demopack/GuideContent.h"  // tutorial guide
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -30,10 +31,11 @@ int main(int argc, char** argv) {
     addFrontendContent(demo);   // front end
     addWorldMaps(demo);         // world
     addWorldObjects(demo);      // objects
-    addWorldObjectMarks(demo);  // objects: effects, marks, elite bar
     addDialogBoxSet(demo);      // dialog (replaces the generic set 31)
     addCombatTables(demo);      // combat
     addCombatEffects(demo);     // combat
+    addGuideContent(demo);      // tutorial guide (set 38, frames of sets 2 and 48, sets 26, 33, 62)
+    addWorldObjectMarks(demo);  // objects: marks, elite bar (extends frame 1 of set 2: after the guide)
     // ---- end content families ----
 
     demo.ok = demo.pack.write(demo.dir) && demo.ok;
