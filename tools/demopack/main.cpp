@@ -10,6 +10,7 @@
 #include "demopack/WorldObjects.h"  // objects
 #include "demopack/WorldObjectMarks.h"  // objects: marks, elite bar
 #include "demopack/DialogBoxSet.h"  // dialog
+#include "demopack/HeroTables.h"  // hero
 #include "demopack/CombatEffects.h"  // combat
 #include "demopack/CombatTables.h"  // combat
 #include "demopack/GuideContent.h"  // tutorial guide
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     addCanvasIndex(demo);       // canvas
     addCanvasScreenSets(demo);  // canvas
     addCanvasTables(demo);      // canvas
+    addHeroTables(demo);        // hero (replaces its generic tables)
     addCanvasPictures(demo);    // canvas
     addFrontendContent(demo);   // front end
     addWorldMaps(demo);         // world
