@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Log.h"
 #include "gtw/InputStream.h"
 #include "gtw/Memory.h"
 #include "gtw/OutputStream.h"
@@ -199,13 +200,15 @@ TEST_F(GameSlots, ASavedGameLoadsBackWhole) {
     canvas->stageProgress[150].nBestNormal = 4;
     canvas->petRecords[40] = PetRecord();
     canvas->nTrainings = 0;
-    XPlayer* before = game->player;
+    // A play counter that no slot holds tells the loaded hero from the running
+    // one (the allocator may hand the new hero the old one's address).
+    game->player->nComboCount = 77;
     ASSERT_EQ(saves->loadGame(1), 1);
 
     XPlayer* p = game->player;
     ASSERT_NE(p, nullptr);
     ASSERT_NE(game->pet, nullptr);
-    EXPECT_NE(p, before) << "a new hero";
+    EXPECT_EQ(p->nComboCount, 0) << "a new hero, not the running one changed";
     EXPECT_EQ(game->nHeroIndex, 1);
     EXPECT_EQ(game->statusRecord.words[0], 0x01020304);
     EXPECT_EQ(game->taskRecords[0].state, 2);
@@ -389,7 +392,20 @@ TEST_F(GameSlots, ADamagedSlotAnswers0AndKeepsTheRunningGame) {
         EXPECT_EQ(canvas->nTrainings, 17);
     }
     std::filesystem::remove(slotPath(1));
-    EXPECT_EQ(saves->loadGame(1), 0) << "a missing slot";
+    {
+        eng::LogCapture logs;
+        EXPECT_EQ(saves->loadGame(1), 0) << "a missing slot";
+        EXPECT_TRUE(logs.contains("missing"));
+    }
+    EXPECT_EQ(game->player, hero);
+    // A slot that is there but cannot be read says so, and why.
+    std::filesystem::create_directories(slotPath(1));
+    {
+        eng::LogCapture logs;
+        EXPECT_EQ(saves->loadGame(1), 0);
+        EXPECT_TRUE(logs.contains("cannot be read (Is a directory)"));
+    }
+    std::filesystem::remove(slotPath(1));
     EXPECT_EQ(game->player, hero);
 }
 
