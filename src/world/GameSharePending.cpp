@@ -103,7 +103,14 @@ int GameShare::Transport(int map, int col, int row, int dir) {
         if (g->player) g->insert(g->player);
     }
     g->nRedrawFlags = 127;
-    if (g->triggerQueue) g->triggerQueue->removeAllElements();
+    // The queue owns its records; the one running now is freed by its stepper.
+    if (g->triggerQueue) {
+        for (int i = 0; i < g->triggerQueue->size(); ++i) {
+            auto* queued = static_cast<GameShare*>(g->triggerQueue->elementAt(i));
+            if (queued != g->curTrigger) delete queued;
+        }
+        g->triggerQueue->removeAllElements();
+    }
     g->nTransportMap = map;
     g->nTransportCol = col;
     g->nTransportRow = row;
