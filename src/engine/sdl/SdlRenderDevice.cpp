@@ -275,6 +275,42 @@ void SdlRenderDevice::applyClip() {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
+void SdlRenderDevice::clipInForce(int& x0, int& y0, int& x1, int& y1) const {
+    if (clips_.size() <= clipFloor()) {
+        x0 = mapping_.baseX, y0 = mapping_.baseY, x1 = mapping_.baseX + mapping_.baseW, y1 = mapping_.baseY + mapping_.baseH;
+    } else {
+        const ClipRect& c = clips_.back();
+        x0 = c.x, y0 = c.y, x1 = c.x + c.w, y1 = c.y + c.h;
+    }
+}
+
+namespace {
+
+// Cuts whole texels off one axis of a scaled copy so that what reaches SDL
+// lies within [lo, hi) but for less than a texel: SDL's software renderer
+// stretches (and, for flips, allocates) the whole destination it is given.
+// The texels kept land on the pixels they covered before.
+// False when nothing of the copy is inside.
+bool cutToSpan(float& at, float& size, int& srcAt, int& srcSize, bool flipped, float lo, float hi) {
+    if (srcSize <= 0 || size <= 0) return false;
+    if (at >= hi || at + size <= lo) return false;
+    // A copy of up to twice the span is left whole, so that sprites at the
+    // edge keep SDL's own pixel placement exactly.
+    if (size <= 2.0f * (hi - lo)) return true;
+    const float perTexel = size / float(srcSize);
+    const int before = at < lo ? int(std::floor((lo - at) / perTexel)) : 0;
+    const int after = at + size > hi ? int(std::floor((at + size - hi) / perTexel)) : 0;
+    if (before + after >= srcSize) return false;
+    if (before == 0 && after == 0) return true;
+    at += float(before) * perTexel;
+    size = float(srcSize - before - after) * perTexel;
+    srcAt += flipped ? after : before;
+    srcSize -= before + after;
+    return true;
+}
+
+}  // namespace
+
 void SdlRenderDevice::toPixels(const Vec2 (&corners)[4], float (&px)[4], float (&py)[4]) const {
     const Mapping& m = mapping_;
     for (int i = 0; i < 4; ++i) {
@@ -383,12 +419,25 @@ void SdlRenderDevice::drawQuad(const QuadCmd& cmd) {
         }
         const float x0 = std::min(px[0], px[2]), x1 = std::max(px[0], px[2]);
         const float y0 = std::min(py[0], py[2]), y1 = std::max(py[0], py[2]);
-        const SDL_FRect dst = {x0, y0, x1 - x0, y1 - y0};
+        SDL_FRect dst = {x0, y0, x1 - x0, y1 - y0};
+        int cx0, cy0, cx1, cy1;
+        clipInForce(cx0, cy0, cx1, cy1);
+        if (!cutToSpan(dst.x, dst.w, src.x, src.w, (flip & SDL_FLIP_HORIZONTAL) != 0, float(cx0), float(cx1)) ||
+            !cutToSpan(dst.y, dst.h, src.y, src.h, (flip & SDL_FLIP_VERTICAL) != 0, float(cy0), float(cy1)))
+            return;
         if (flip == SDL_FLIP_NONE)
             SDL_RenderCopyF(renderer_, sdl, &src, &dst);
         else
             SDL_RenderCopyExF(renderer_, sdl, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
         return;
+    }
+    {
+        // A turned quad wholly outside the clip draws nothing.
+        int cx0, cy0, cx1, cy1;
+        clipInForce(cx0, cy0, cx1, cy1);
+        const float bx0 = std::min({px[0], px[1], px[2], px[3]}), bx1 = std::max({px[0], px[1], px[2], px[3]});
+        const float by0 = std::min({py[0], py[1], py[2], py[3]}), by1 = std::max({py[0], py[1], py[2], py[3]});
+        if (bx0 >= float(cx1) || bx1 <= float(cx0) || by0 >= float(cy1) || by1 <= float(cy0)) return;
     }
     SDL_Texture* sdl = textureFor(*tex, cmd.effect, cmd.effectParam, false);
     SDL_SetTextureBlendMode(sdl, toSdl(cmd.blend));
