@@ -321,6 +321,8 @@ public:
     void initQTE(int count, int value);
     int runQTE(int key, int touch);
     void setScaleScreen(float w, float h);
+    // ---- map entry: the camera starts on the hero ----
+    void centreCameraOnHero();
     void setUIScale();
 
     // ---- items, equipment and tasks ----

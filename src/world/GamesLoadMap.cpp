@@ -310,6 +310,7 @@ int Games::loadMap(int map, int col, int row, int dir, bool keepObjects) {
     if (!keepsWorld) {
         ChangeTheMap();
         if (player) player->setVillage(map);
+        centreCameraOnHero();
     }
     // The pool's projectiles may point at objects of the old map: always a new pool.
     if (gamesData) {
@@ -326,6 +327,16 @@ int Games::loadMap(int map, int col, int row, int dir, bool keepObjects) {
     findRound = new FindRound(mapView.cols, mapView.rows, dirVectors);
     findRound->setMapInit(cells);
     return 1;
+}
+
+// A map is entered with the camera on the hero: the follow moves it only at
+// the hero's own speed, and a hero that cannot move would never be in view.
+void Games::centreCameraOnHero() {
+    if (!player || !player->attrs) return;
+    nCameraX = static_cast<int16_t>(player->attrs[0]);
+    nCameraY = static_cast<int16_t>(player->attrs[1]);
+    setCenter(nCameraX, nCameraY, false, true);
+    nRedrawFlags |= 2;
 }
 
 void Games::directChangeMap() {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/Display.h"
+#include "support/Golden.h"
 #include "gtw/InputStream.h"
 #include "gtw/OutputStream.h"
 #include "gtw/Vector.h"
@@ -17,6 +18,14 @@
 #include "world/GamesData.h"
 
 namespace {
+
+// Pixels of the demo hero's blue body.
+int heroPixels(const eng::Bitmap& b) {
+    int n = 0;
+    for (size_t i = 0; i + 3 < b.rgba.size(); i += 4)
+        if (b.rgba[i + 2] > 220 && b.rgba[i] < 90 && b.rgba[i + 1] < 140) ++n;
+    return n;
+}
 
 class BackToMenu : public GameFixture {
 protected:
@@ -197,6 +206,10 @@ TEST_F(BackToMenu, ASavedTownResumesFromTheSlotPageAndLeavesAgain) {
     ASSERT_EQ(disp->games->nCurMap, 2);
     EXPECT_EQ(disp->games->player->nSouls, 4242);
     engine.step(100);
+    // The resumed town shows the hero where the load put him, the camera on him.
+    const eng::Bitmap town = engine.screenshot();
+    EXPECT_GT(heroPixels(town), 1000) << "no hero in view";
+    expectMatchesGolden(town, "objects_town_after_slot");
     leaveThroughTheQuestion("the resumed town");
 }
 

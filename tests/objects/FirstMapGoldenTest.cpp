@@ -51,11 +51,9 @@ TEST_F(FirstMap, TheHarbourTownStandsRoundTheHero) {
     ASSERT_TRUE(stepUntil([] { return disp->nCanvasStatus == CANVAS_GAME; }, 200));
     Games* g = disp->games;
     ASSERT_EQ(g->nCurMap, 2);
-    // The demo hero has no move speed, so the camera would never catch up:
-    // put it where following him ends.
-    g->nCameraX = g->player->attrs[0];
-    g->nCameraY = g->player->attrs[1];
-    g->setCenter(g->nCameraX, g->nCameraY, false, true);
+    // The demo hero has no move speed: the map is entered with the camera on him.
+    EXPECT_EQ(g->nCameraX, g->player->attrs[0]);
+    EXPECT_EQ(g->nCameraY, g->player->attrs[1]);
     engine.step(10);
     expectMatchesGolden(engine.screenshot(), "objects_town_map");
 }
