@@ -107,15 +107,17 @@ void emptyFrameLayers() {
 void runFrames(benchmark::State& state) {
     eng::Display* display = eng::Display::getInstance();
     for (int i = 0; i < 30; ++i) display->frame(1.0f / 30.0f);
-    uint64_t allocations = 0, frames = 0;
+    uint64_t allocations = 0, sdlAllocations = 0, frames = 0;
     for (auto _ : state) {
-        const uint64_t before = allAllocations();
+        const uint64_t before = allAllocations(), sdlBefore = gSdlAllocations.load();
         // 1/30 s: the tick timer fires once, then the frame is drawn.
         display->frame(1.0f / 30.0f);
         allocations += allAllocations() - before;
+        sdlAllocations += gSdlAllocations.load() - sdlBefore;
         ++frames;
     }
     state.counters["allocs_per_frame"] = frames ? double(allocations) / double(frames) : 0;
+    state.counters["sdl_allocs_per_frame"] = frames ? double(sdlAllocations) / double(frames) : 0;
     state.counters["objects"] = static_cast<double>(disp->games->vecDrawList->size());
     state.counters["sdl_counted"] = gSdlCounted ? 1 : 0;
 }

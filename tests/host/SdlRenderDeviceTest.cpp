@@ -388,8 +388,8 @@ TEST_F(RenderDeviceTest, HugeStretchedQuadsAreCutToTheView) {
         device->endFrame();
 #if defined(__SANITIZE_ADDRESS__)
         __sanitizer_install_malloc_and_free_hooks(nullptr, nullptr);
-        // Before the cut SDL made a 5120 x 5120 temporary (100 MB) for each mirrored copy.
-        EXPECT_LT(gLargestAllocation, size_t(16) << 20);
+        // Before the cut SDL made a 5120 x 5120 temporary (100 MB) for such a copy.
+        EXPECT_LT(gLargestAllocation, size_t(64) << 10);
 #endif
         const Bitmap b = frame(*device);
         EXPECT_TRUE(near(at(b, 16, 16), c.tlSeen));

@@ -284,29 +284,60 @@ void SdlRenderDevice::clipInForce(int& x0, int& y0, int& x1, int& y1) const {
     }
 }
 
+int SdlRenderDevice::outputWidthNow() {
+    if (!targets_.empty())
+        if (Texture* t = find(targets_.back().texture)) return t->width;
+    return outputWidth();
+}
+
+int SdlRenderDevice::outputHeightNow() {
+    if (!targets_.empty())
+        if (Texture* t = find(targets_.back().texture)) return t->height;
+    return outputHeight();
+}
+
 namespace {
 
-// Cuts whole texels off one axis of a scaled copy so that what reaches SDL
-// lies within [lo, hi) but for less than a texel: SDL's software renderer
-// stretches (and, for flips, allocates) the whole destination it is given.
-// The texels kept land on the pixels they covered before.
-// False when nothing of the copy is inside.
-bool cutToSpan(float& at, float& size, int& srcAt, int& srcSize, bool flipped, float lo, float hi) {
-    if (srcSize <= 0 || size <= 0) return false;
-    if (at >= hi || at + size <= lo) return false;
-    // A copy of up to twice the span is left whole, so that sprites at the
-    // edge keep SDL's own pixel placement exactly.
-    if (size <= 2.0f * (hi - lo)) return true;
+// One axis of a scaled copy split into at most three pieces that lie inside
+// [lo, hi): the partly visible texel at each end and the whole texels between.
+// SDL's software renderer stretches a scaled copy that crosses the edge of its
+// surface into a temporary as large as the whole destination (an 8 x 8 piece
+// over 2048 pixels costs 12 MB a frame); pieces inside never need one.
+// An axis that lies within the surface stays one piece, placed as before.
+struct AxisPiece {
+    float at, size;      // output pixels
+    int srcAt, srcSize;  // texels
+};
+
+int splitAxis(float at, float size, int srcAt, int srcSize, bool flipped, int lo, int hi, int surface,
+              AxisPiece (&out)[3]) {
+    if (srcSize <= 0 || size <= 0) return 0;
+    if (at >= 0 && at + size <= float(surface)) {
+        out[0] = {at, size, srcAt, srcSize};
+        return 1;
+    }
+    const float va = std::max(at, float(lo)), vb = std::min(at + size, float(hi));
+    if (va >= vb) return 0;
     const float perTexel = size / float(srcSize);
-    const int before = at < lo ? int(std::floor((lo - at) / perTexel)) : 0;
-    const int after = at + size > hi ? int(std::floor((at + size - hi) / perTexel)) : 0;
-    if (before + after >= srcSize) return false;
-    if (before == 0 && after == 0) return true;
-    at += float(before) * perTexel;
-    size = float(srcSize - before - after) * perTexel;
-    srcAt += flipped ? after : before;
-    srcSize -= before + after;
-    return true;
+    const int first = std::clamp(int(std::floor((va - at) / perTexel)), 0, srcSize - 1);
+    const int last = std::clamp(int(std::ceil((vb - at) / perTexel)) - 1, first, srcSize - 1);
+    // Piece edges on whole pixels, so that neighbours neither overlap nor gap.
+    auto edge = [&](int texel) { return int(std::lround(at + float(texel) * perTexel)); };
+    const int left = int(std::lround(va)), right = int(std::lround(vb));
+    int n = 0;
+    auto add = [&](int x0, int x1, int t0, int t1) {  // texels t0..t1 in screen order
+        if (x1 <= x0 || t1 < t0) return;
+        const int from = flipped ? srcAt + srcSize - 1 - t1 : srcAt + t0;
+        out[n++] = {float(x0), float(x1 - x0), from, t1 - t0 + 1};
+    };
+    if (first == last) {
+        add(left, right, first, first);
+    } else {
+        add(left, edge(first + 1), first, first);
+        add(edge(first + 1), edge(last), first + 1, last - 1);
+        add(edge(last), right, last, last);
+    }
+    return n;
 }
 
 }  // namespace
@@ -419,16 +450,33 @@ void SdlRenderDevice::drawQuad(const QuadCmd& cmd) {
         }
         const float x0 = std::min(px[0], px[2]), x1 = std::max(px[0], px[2]);
         const float y0 = std::min(py[0], py[2]), y1 = std::max(py[0], py[2]);
-        SDL_FRect dst = {x0, y0, x1 - x0, y1 - y0};
+        const SDL_FRect dst = {x0, y0, x1 - x0, y1 - y0};
         int cx0, cy0, cx1, cy1;
         clipInForce(cx0, cy0, cx1, cy1);
-        if (!cutToSpan(dst.x, dst.w, src.x, src.w, (flip & SDL_FLIP_HORIZONTAL) != 0, float(cx0), float(cx1)) ||
-            !cutToSpan(dst.y, dst.h, src.y, src.h, (flip & SDL_FLIP_VERTICAL) != 0, float(cy0), float(cy1)))
+        if (x0 >= float(cx1) || x1 <= float(cx0) || y0 >= float(cy1) || y1 <= float(cy0)) return;
+        const bool scaled = int(std::lround(dst.w)) != src.w || int(std::lround(dst.h)) != src.h;
+        const bool inside = x0 >= 0 && y0 >= 0 && x1 <= float(outputWidthNow()) && y1 <= float(outputHeightNow());
+        if (!scaled || inside) {
+            if (flip == SDL_FLIP_NONE)
+                SDL_RenderCopyF(renderer_, sdl, &src, &dst);
+            else
+                SDL_RenderCopyExF(renderer_, sdl, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
             return;
-        if (flip == SDL_FLIP_NONE)
-            SDL_RenderCopyF(renderer_, sdl, &src, &dst);
-        else
-            SDL_RenderCopyExF(renderer_, sdl, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+        }
+        AxisPiece xs[3], ys[3];
+        const int nx = splitAxis(dst.x, dst.w, src.x, src.w, (flip & SDL_FLIP_HORIZONTAL) != 0, cx0, cx1,
+                                 outputWidthNow(), xs);
+        const int ny = splitAxis(dst.y, dst.h, src.y, src.h, (flip & SDL_FLIP_VERTICAL) != 0, cy0, cy1,
+                                 outputHeightNow(), ys);
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < nx; ++i) {
+                const SDL_Rect s = {xs[i].srcAt, ys[j].srcAt, xs[i].srcSize, ys[j].srcSize};
+                const SDL_FRect d = {xs[i].at, ys[j].at, xs[i].size, ys[j].size};
+                if (flip == SDL_FLIP_NONE)
+                    SDL_RenderCopyF(renderer_, sdl, &s, &d);
+                else
+                    SDL_RenderCopyExF(renderer_, sdl, &s, &d, 0.0, nullptr, SDL_RendererFlip(flip));
+            }
         return;
     }
     {
