@@ -315,6 +315,8 @@ public:
     int run(int key, int touch);
     int runNPC(int key, int touch);
     void runMagic();
+    // ---- projectiles: the tick's copy of the pool, kept to be reused each tick ----
+    std::vector<Magic*> magicWalk;
     void runDownGoods();
     void setGlobalSpeed(float f);
     void runSlowMotion();

@@ -394,12 +394,16 @@ int Games::runNPC(int key, int touch) {
 
 void Games::runMagic() {
     if (!gamesData) return;
-    // Launches and removals during the walk change the pool: walk a copy.
-    const std::vector<Magic*> pool = gamesData->pool;
+    // Launches and removals during the walk change the pool: walk a copy,
+    // in storage kept from tick to tick (a nested walk makes its own).
+    std::vector<Magic*> pool;
+    pool.swap(magicWalk);
+    pool.assign(gamesData->pool.begin(), gamesData->pool.end());
     for (size_t i = 0; i < pool.size(); ++i) {
         Magic* m = pool[i];
         if (m && !m->isFree()) m->run(static_cast<int>(i));
     }
+    magicWalk.swap(pool);
 }
 
 void Games::runDownGoods() {
