@@ -12,6 +12,8 @@
 
 class GameFixture : public LaunchedGameTest {
 protected:
+    using LaunchedGameTest::LaunchedGameTest;
+
     // Past the logo, straight into the menu.
     void toMenu() {
         engine.step(4);
