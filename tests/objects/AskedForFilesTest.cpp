@@ -31,14 +31,6 @@ protected:
         eng::FileUtils::getInstance()->setLookupRecorder(nullptr);
         GameFixture::TearDown();
     }
-    void tapDesign(float x, float y) {
-        const eng::Viewport v = eng::Display::getInstance()->getViewport();
-        const float px = v.offsetX + x * v.scale, py = v.offsetY + y * v.scale;
-        engine.press(px, py);
-        engine.step(6);
-        engine.release(px, py);
-        engine.step(8);
-    }
     std::set<std::string> found, missing;
 };
 
@@ -56,11 +48,7 @@ TEST_F(AskedForFiles, EveryFileThePlayedDemoAsksForIsInThePack) {
     engine.step(30);
 
     // The town, and every screen over it.
-    disp->nEntryMap = 2;
-    disp->nEntryCol = 8;
-    disp->nEntryRow = 17;
-    disp->nEntryDir = 0;
-    startLoad(3);
+    startLoadToTown();
     ASSERT_TRUE(stepUntil([] { return disp->nCanvasStatus == CANVAS_GAME; }, 400));
     engine.step(10);
     for (int screen : {GS_UI_STATUS, GS_UI_GOODS, GS_UI_SKILL, GS_UI_PET, GS_UI_COMBINING, GS_UI_SYSTEM,

@@ -48,10 +48,6 @@ protected:
         engine.release(x, y);
         engine.step(8);
     }
-    void tapDesign(float x, float y) {
-        const eng::Viewport v = eng::Display::getInstance()->getViewport();
-        tapPixels(v.offsetX + x * v.scale, v.offsetY + y * v.scale);
-    }
     static int children(int subLayer) {
         eng::Node* n = getWorldSubLayer(subLayer);
         return n ? static_cast<int>(n->getChildren().size()) : -1;
@@ -131,11 +127,7 @@ protected:
     }
 
     void toTown() {
-        disp->nEntryMap = 2;
-        disp->nEntryCol = 8;
-        disp->nEntryRow = 17;
-        disp->nEntryDir = 0;
-        startLoad(3);
+        startLoadToTown();
         ASSERT_TRUE(stepUntil([] { return disp->nCanvasStatus == CANVAS_GAME; }, 200));
         ASSERT_EQ(disp->games->nCurMap, 2);
         engine.step(5);

@@ -10,25 +10,15 @@
 
 namespace {
 
-class FirstMap : public GameFixture {
-protected:
-    void tap(float x, float y) {
-        const eng::Viewport v = eng::Display::getInstance()->getViewport();
-        const float px = v.offsetX + x * v.scale, py = v.offsetY + y * v.scale;
-        engine.press(px, py);
-        engine.step(6);
-        engine.release(px, py);
-        engine.step(8);
-    }
-};
+using FirstMap = GameFixture;
 
 TEST_F(FirstMap, NewGameFromTheMenuShowsTheLoadAndTheFirstMap) {
     toMenu();
     engine.step(10);
-    tap(850, 490);   // start: all slots empty, the hero page opens
+    tapDesign(850, 490);   // start: all slots empty, the hero page opens
     ASSERT_EQ(disp->nCanvasStatus, CANVAS_SELECT_PLAYER);
     engine.step(20);
-    tap(677, 415);   // confirm the first hero
+    tapDesign(677, 415);   // confirm the first hero
     ASSERT_EQ(disp->nCanvasStatus, CANVAS_LOADING);
     ASSERT_TRUE(stepUntil([] { return disp->nLoadStep >= 50; }));
     expectMatchesGolden(engine.screenshot(), "objects_loading");
@@ -43,11 +33,7 @@ TEST_F(FirstMap, NewGameFromTheMenuShowsTheLoadAndTheFirstMap) {
 
 TEST_F(FirstMap, TheHarbourTownStandsRoundTheHero) {
     newGameOnFirstMap();
-    disp->nEntryMap = 2;
-    disp->nEntryCol = 8;
-    disp->nEntryRow = 17;
-    disp->nEntryDir = 0;
-    startLoad(3);
+    startLoadToTown();
     ASSERT_TRUE(stepUntil([] { return disp->nCanvasStatus == CANVAS_GAME; }, 200));
     Games* g = disp->games;
     ASSERT_EQ(g->nCurMap, 2);

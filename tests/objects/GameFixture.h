@@ -1,6 +1,7 @@
 #pragma once
 // The whole game started headless on the demo pack, as the front-end tests
 // start it, with helpers to reach the menu and to start each kind of load.
+#include "engine/Display.h"
 #include "engine/Node.h"
 #include "screens/UI_Huodong.h"
 #include "screens/UI_SelectStage.h"
@@ -46,6 +47,25 @@ protected:
             ++ticks;
         }
         return ticks;
+    }
+
+    // A tap in design units, as a finger would: press, hold 6 frames, lift.
+    void tapDesign(float x, float y) {
+        const eng::Viewport v = eng::Display::getInstance()->getViewport();
+        const float px = v.offsetX + x * v.scale, py = v.offsetY + y * v.scale;
+        engine.press(px, py);
+        engine.step(6);
+        engine.release(px, py);
+        engine.step(8);
+    }
+
+    // A map change to the harbour town, onto the cell a saved game resumes on.
+    void startLoadToTown() {
+        disp->nEntryMap = 2;
+        disp->nEntryCol = 8;
+        disp->nEntryRow = 17;
+        disp->nEntryDir = 0;
+        startLoad(3);
     }
 
     // A new game on the first map, its stage monsters brought into play.
