@@ -114,6 +114,7 @@ void Games::my_initData() {
     statusRecord = StatusRecord();
     isPlayAnimation = 0;
     if (!triggerQueue) triggerQueue = new GTW::Vector();
+    if (gameShare) gameShare->retireAll();   // [scripts] records go with the old system object
     triggerQueue->removeAllElements();
     if (!vecUIList) vecUIList = new GTW::Vector();
     vecUIList->removeAllElements();
@@ -184,6 +185,7 @@ void Games::deleteWorldObjects() {
 int Games::newGame() {
     Catdisp* c = catdisp;
     if (c) c->isNoSave = 1;
+    if (c) c->clearGuideProgress();
     forgetMapStates();
     statusRecord = StatusRecord();
 
@@ -195,10 +197,10 @@ int Games::newGame() {
     deleteWorldObjects();
     deleteXObj(player);
     deleteXObj(pet);
-    player = new XPlayer();
+    player = new XPlayer(this);
     player->games = this;
     player->init(true);
-    pet = new XPet();
+    pet = new XPet(this);
     pet->games = this;
     pet->init(true);
     if (c)
@@ -285,9 +287,9 @@ int Games::newGame() {
         }
     }
 
-    player->nKeptShortA = 10;
+    player->guideShort10 = 10;
     player->nKeptShortB = 3;
-    player->nKeptByteA = 0;
+    player->nKeptByte = 0;
     nCombineLevel = 0;
     if (c) c->isKeptGameFlag = 0;
     std::memset(scriptFlags, 0, sizeof scriptFlags);

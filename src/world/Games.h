@@ -315,16 +315,12 @@ public:
     int run(int key, int touch);
     int runNPC(int key, int touch);
     void runMagic();
-    // ---- projectiles: the tick's copy of the pool, kept to be reused each tick ----
-    std::vector<Magic*> magicWalk;
     void runDownGoods();
     void setGlobalSpeed(float f);
     void runSlowMotion();
     void initQTE(int count, int value);
     int runQTE(int key, int touch);
     void setScaleScreen(float w, float h);
-    // ---- map entry: the camera starts on the hero ----
-    void centreCameraOnHero();
     void setUIScale();
 
     // ---- items, equipment and tasks ----
@@ -377,6 +373,31 @@ public:
     int nPlayAnimTicks = 0;        // counter of drawPlayAnimation
     int nPlayAnimRepeats = 0;
     // ---- end objects ----
+
+    // ---- combat: formulas and table helpers ----
+    int16_t cards[2] = {0, 0};                   // the two drawn cards
+    int16_t cardRecords[2][11] = {};             // their card records
+    uint8_t isCritHit = 0;                       // a critical hit was dealt this tick
+    uint8_t nCardSlot = 0;                       // quick slot of the card skill being cast
+    XObj* lockOnTarget = nullptr;                // target of homing card bolts
+    static int TalentNeedLevel(int i);
+    static int getTalentValue(int a, int b, int c);
+    static int getSkillCDIndex(int p);
+    static int getSkillTakeMPIndex(int p);
+    static int getPassiveSkillValue(int id);
+    static void randSelect(int* values, int count, int n, short* out);
+    static void getTempAffix(int count, const std::string& list, short* out);
+    static int getAffixNum(int quality);
+    void GettingCard(int pool, bool second, int slot);
+    // Tier (0-4) and draw weight of a card row of the draw table; -1 / 0 outside it.
+    static int cardTier(int card);
+    static int cardWeight(int card, int pool);
+    // ---- end combat ----
+
+    // ---- hero: game members the hero touches ----
+    uint8_t isSkillSound = 0;   // the skill sound of the running cast
+    int nTaskNotice = 0;        // ticks of the task-done notice; 9 when a task completes
+    // ---- end hero ----
 
     // ---- helpers of the map loader and the new game ----
     // Frees the map's arrays (the objects are left alone).

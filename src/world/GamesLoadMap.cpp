@@ -179,6 +179,9 @@ void Games::placeHero(int col, int row, int dir) {
         return;
     }
     if (known) player->setData(col, row, frames, word, 0, heroClass);
+    // ---- hero: a new hero takes its level row once it has frames ----
+    if (known && player->heroLevel() < 1) player->setLevel(1, nHeroIndex + 1, 0, false);
+    // ---- end hero ----
     player->replaceEquipment();
     player->setAction(dir, 0, GamesData::bFlyCrossMap ? 12 : 0, false);
     const int battlePet = catdisp ? catdisp->nBattlePet[0] : -1;
@@ -310,7 +313,6 @@ int Games::loadMap(int map, int col, int row, int dir, bool keepObjects) {
     if (!keepsWorld) {
         ChangeTheMap();
         if (player) player->setVillage(map);
-        centreCameraOnHero();
     }
     // The pool's projectiles may point at objects of the old map: always a new pool.
     if (gamesData) {
@@ -327,16 +329,6 @@ int Games::loadMap(int map, int col, int row, int dir, bool keepObjects) {
     findRound = new FindRound(mapView.cols, mapView.rows, dirVectors);
     findRound->setMapInit(cells);
     return 1;
-}
-
-// A map is entered with the camera on the hero: the follow moves it only at
-// the hero's own speed, and a hero that cannot move would never be in view.
-void Games::centreCameraOnHero() {
-    if (!player || !player->attrs) return;
-    nCameraX = static_cast<int16_t>(player->attrs[0]);
-    nCameraY = static_cast<int16_t>(player->attrs[1]);
-    setCenter(nCameraX, nCameraY, false, true);
-    nRedrawFlags |= 2;
 }
 
 void Games::directChangeMap() {

@@ -259,16 +259,7 @@ bool Games::playTick(int key, int touch) {
     }
     countDown(nPotionDelay);
 
-    EnchantHandler* enchant = EnchantHandler::getInstance(this);
-    const bool effectRunning = enchant->nTimer > 0;
-    countDown(enchant->nTimer);
-    if (effectRunning && enchant->nTimer <= 0) {
-        // The effect has run out: its cool-down starts.
-        enchant->nTimer = 0;
-        enchant->nCoolDown = 300;
-        enchant->nEffectValue = 0;
-    }
-    countDown(enchant->nCoolDown);
+    EnchantHandler::getInstance(this)->tickTimers();
 
     if (c->nStageTimeLeft > 0 && !isResultShown && !isResultMenu) {
         c->nStageTimeLeft -= 1;
@@ -394,16 +385,10 @@ int Games::runNPC(int key, int touch) {
 
 void Games::runMagic() {
     if (!gamesData) return;
-    // Launches and removals during the walk change the pool: walk a copy,
-    // in storage kept from tick to tick (a nested walk makes its own).
-    std::vector<Magic*> pool;
-    pool.swap(magicWalk);
-    pool.assign(gamesData->pool.begin(), gamesData->pool.end());
-    for (size_t i = 0; i < pool.size(); ++i) {
-        Magic* m = pool[i];
-        if (m && !m->isFree()) m->run(static_cast<int>(i));
-    }
-    magicWalk.swap(pool);
+    // Launches and re-sorting during the walk change the pool: walk a copy,
+    // each projectile with the hit slot it keeps for life.
+    for (Magic* m : gamesData->poolSnapshot())
+        if (m && !m->isFree()) m->run(m->nSlot);
 }
 
 void Games::runDownGoods() {
