@@ -8,6 +8,7 @@
 #include "demopack/FrontendContent.h"  // front end
 #include "demopack/WorldMaps.h"  // world
 #include "demopack/WorldObjects.h"  // objects
+#include "demopack/WorldObjectMarks.h"  // objects: marks, elite bar
 #include "demopack/DialogBoxSet.h"  // dialog
 #include "demopack/HeroTables.h"  // hero
 #include "demopack/CombatEffects.h"  // combat
@@ -15,6 +16,7 @@
 #include "demopack/GuideContent.h"  // tutorial guide
 #include "demopack/ItemScreens.h"  // screens
 #include "demopack/GachaStoreScreens.h"  // gacha, store, sign-in, leaderboard
+#include "content/DemoSounds.h"  // sounds
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -42,6 +44,8 @@ int main(int argc, char** argv) {
     addItemTables(demo);        // screens: affixes and the bag's rows (after the hero's tables)
     addGachaStoreScreens(demo);  // gacha, store, sign-in, leaderboard (sets 14, 17 frame 2, 27, 36, 53-57, 61)
     addGachaStoreTables(demo);   // the gamble table; store suits and sign-in pets (after the bag's rows)
+    addWorldObjectMarks(demo);  // objects: marks, elite bar (extends frame 1 of set 2: after the guide)
+    demo.ok = content::writeDemoSounds(demo.dir) && demo.ok;  // sounds: one file per sound-table entry
     // ---- end content families ----
 
     demo.ok = demo.pack.write(demo.dir) && demo.ok;
