@@ -25,15 +25,16 @@ using content::UiSet;
 namespace {
 
 constexpr int kMarker = 207;
-constexpr int kAtlasPic = 470, kSparkPic = 471;
+constexpr int kGachaPic = 470, kScreensPic = 471;   // two atlases: textures stay within 2048 pixels
 constexpr uint32_t kParchment = 0xEEDDBBFF, kEdge = 0x885533FF, kDark = 0x553322FF, kGold = 0xDDAA44FF;
 constexpr uint32_t kRed = 0xCC3333FF, kBlue = 0x3366CCFF, kGreen = 0x44AA55FF, kWhite = 0xFFFFFFFF;
 constexpr uint32_t kPurple = 0x9944CCFF, kGrey = 0x888888FF, kCyan = 0x55CCEEFF;
 
 struct Atlas {
-    Picture pic{1024, 4096, 0x00000000};
+    Picture pic{2048, 2048, 0x00000000};
     int x = 0, y = 0, shelf = 0;
     content::ContentPack* pack = nullptr;
+    int picture = kGachaPic;
     int box(int w, int h, uint32_t fill, uint32_t edge) {
         if (x + w > pic.width()) {
             x = 0;
@@ -42,7 +43,7 @@ struct Atlas {
         }
         pic.fillRect(x, y, w, h, edge);
         if (w > 6 && h > 6) pic.fillRect(x + 3, y + 3, w - 6, h - 6, fill);
-        const int piece = pack->addPiece({kAtlasPic, x, y, w, h});
+        const int piece = pack->addPiece({picture, x, y, w, h});
         x += w + 2;
         shelf = std::max(shelf, h);
         return piece;
@@ -54,7 +55,7 @@ struct Atlas {
             shelf = 0;
         }
         for (int t = 0; t < 3; ++t) pic.frameRect(x + t, y + t, w - 2 * t, h - 2 * t, edge);
-        const int piece = pack->addPiece({kAtlasPic, x, y, w, h});
+        const int piece = pack->addPiece({picture, x, y, w, h});
         x += w + 2;
         shelf = std::max(shelf, h);
         return piece;
@@ -69,7 +70,7 @@ struct Sets {
     int frame(const std::vector<FramePair>& pairs) { return pack.addFrame(pairs); }
     UiSet set(const std::vector<int>& frames) const {
         UiSet s;
-        s.pictures = {kAtlasPic};
+        s.pictures = {static_cast<int16_t>(a.picture)};
         for (int f : frames) s.sequence.push_back(static_cast<int16_t>(f));
         return s;
     }
@@ -195,8 +196,8 @@ UiSet storeSet(Sets& s) {
     const std::pair<int, const std::vector<FramePair>*> mine[] = {{0, &f0}, {1, &f1},   {4, &f4},
                                                                   {8, &f8}, {9, &next}, {10, &prev}};
     for (const auto& [index, pairs] : mine) set.sequence[index] = static_cast<int16_t>(s.frame(*pairs));
-    if (std::find(set.pictures.begin(), set.pictures.end(), kAtlasPic) == set.pictures.end())
-        set.pictures.push_back(kAtlasPic);
+    if (std::find(set.pictures.begin(), set.pictures.end(), s.a.picture) == set.pictures.end())
+        set.pictures.push_back(static_cast<int16_t>(s.a.picture));
     return set;
 }
 
@@ -274,7 +275,6 @@ void addStarBomb(DemoPack& demo) {
     star.fillRect(0, 6, 16, 4, 0xFFFFFFFF);
     star.fillRect(4, 4, 8, 8, 0xFFEEAAFF);
     demo.savePng(star, "star_bomb.png");
-    (void)kSparkPic;
     const char* plist = R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0">
 <dict>
@@ -311,27 +311,32 @@ std::vector<TableCell> emptyRow(const DataTable& t, const std::string& name) {
 
 void addGachaStoreScreens(DemoPack& demo) {
     content::ContentPack& pack = demo.pack;
-    Atlas atlas;
-    atlas.pack = &pack;
-    Sets s{pack, atlas, pack.addPiece({kMarker, 0, 0, 8, 8})};
-    pack.uiSets[36] = gachaSet(s);
-    pack.uiSets[53] = cardSet(s, kPurple);
-    pack.uiSets[54] = cardSet(s, kGrey);
-    pack.uiSets[55] = haloSet(s);
-    pack.uiSets[56] = chestSet(s, kGold);
-    pack.uiSets[57] = chestSet(s, kCyan);
+    const int marker = pack.addPiece({kMarker, 0, 0, 8, 8});
+    Atlas gacha, screens;
+    gacha.pack = screens.pack = &pack;
+    gacha.picture = kGachaPic;
+    screens.picture = kScreensPic;
+    Sets g{pack, gacha, marker}, s{pack, screens, marker};
+    pack.uiSets[36] = gachaSet(g);
+    pack.uiSets[53] = cardSet(g, kPurple);
+    pack.uiSets[54] = cardSet(g, kGrey);
+    pack.uiSets[55] = haloSet(g);
+    pack.uiSets[56] = chestSet(g, kGold);
+    pack.uiSets[57] = chestSet(g, kCyan);
     pack.uiSets[14] = storeSet(s);
     pack.uiSets[27] = signInSet(s);
     pack.uiSets[61] = rankingSet(s);
     // Set 17 is shared: only its frame 2 (the turning ray behind the chests) is the gacha's.
     UiSet& rays = pack.uiSets[17];
-    const int ray = pack.addFrame({{0, 0, atlas.box(240, 14, 0xFFEEAA80, 0xFFCC6680)}});
+    const int ray = pack.addFrame({{0, 0, gacha.box(240, 14, 0xFFEEAA80, 0xFFCC6680)}});
     if (rays.sequence.size() < 3) rays.sequence.resize(3, static_cast<int16_t>(ray));
     rays.sequence[2] = static_cast<int16_t>(ray);
-    if (std::find(rays.pictures.begin(), rays.pictures.end(), kAtlasPic) == rays.pictures.end())
-        rays.pictures.push_back(kAtlasPic);
-    if (atlas.y + atlas.shelf > atlas.pic.height()) demo.ok = false;   // the atlas must hold every region
-    demo.savePng(atlas.pic, std::to_string(kAtlasPic) + ".png");
+    if (std::find(rays.pictures.begin(), rays.pictures.end(), kGachaPic) == rays.pictures.end())
+        rays.pictures.push_back(kGachaPic);
+    for (const Atlas* a : {&gacha, &screens}) {
+        if (a->y + a->shelf > a->pic.height()) demo.ok = false;   // each atlas must hold its regions
+        demo.savePng(a->pic, std::to_string(a->picture) + ".png");
+    }
     addStarBomb(demo);
 }
 
