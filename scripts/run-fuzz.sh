@@ -38,7 +38,7 @@ max_len_for() {
 }
 
 # A profile record of a class-1 hero at level 12 with two worn pieces.
-printf '1a37aa999aaaaaaaaaaaaaaaaa2a0a1aaaaaaaaa1234aaaaaa567aaaaaaa10aaaa20aaaa30aaaa40aaaa50aaaa60aaaa70aaaa80aaaa12aa70000aaa' \
+printf '1a37aa999a0aaa0aaa0aaa0aaa2a0a1a0a0a0a1234aaaaaa567aaaaaaa10aaaa20aaaa30aaaa40aaaa50aaaa60aaaa70aaaa80aaaa12aa70000aaaaa' \
   >"$BUILD/profile-seed.txt"
 
 status=0

@@ -14,6 +14,7 @@
 #include "screens/UI_GAMBLE.h"
 #include "screens/UI_Huodong.h"
 #include "screens/UI_IAP.h"
+#include "screens/UI_Ranking.h"
 #include "shell/SceneLayer.h"
 #include "support/Golden.h"
 
@@ -29,7 +30,7 @@ protected:
         g->setStatus(GS_PLAY);
         if (Dialog::strInfo) Dialog::getInstance(g)->resetDialog();
         engine.step(2);
-        for (int id : {2, 14, 17, 27, 36, 53, 54, 55, 56, 57, 59, 60}) disp->resLoadUI(id, disp->uiSetById(id), true);
+        for (int id : {2, 14, 17, 27, 36, 53, 54, 55, 56, 57, 59, 60, 61}) disp->resLoadUI(id, disp->uiSetById(id), true);
         hero->nBagCapacity = 48;
         hero->nBagUsed = 0;
         unsigned short seed[3] = {4, 5, 6};
@@ -175,6 +176,36 @@ TEST_F(GachaFlow, SignInPopupOverTheWorldClaimsDayThree) {
     EXPECT_EQ(disp->nSignInDay, 3);
     tap(layout::anchor(0, 2, set(27)), 4);
     EXPECT_EQ(g->getStatus() == GS_UI_HUODONG, false);
+}
+
+// The leaderboard has no way in: it is opened here
+// by hand, filled through its own operations and drawn over the world.
+TEST_F(GachaFlow, LeaderboardWithADetailPanel) {
+    UI_Ranking* board = screen<UI_Ranking>();
+    GameUI::openingCover(g, GS_UI_RANKING);
+    board->nCategory = 3;
+    board->initRanking(0, 12);
+    for (int i = 0; i < 4; ++i) {
+        disp->rankEntries[i].strRank = "Player " + std::to_string(i + 49);
+        disp->rankEntries[i].strScore = std::to_string(9000 - 100 * i);
+        disp->rankEntries[i].hasProfile = 1;
+        disp->rankEntries[i].strProfile = "1a37aa999a0aaa0aaa0aaa0aaa2a0a1a0a0a0a1234aaaaaa567aaaaaaa10aaaa20aaaa30aaaa40aaaa50aaaa60aaaa70aaaa80aaaa12aa70000aaaaa";
+    }
+    disp->strMyRank = "Me";
+    disp->strMyScore = "4321";
+    disp->nMyRank = 2;
+    disp->handleUserData();
+    engine.step(4);
+    expectMatchesGolden(engine.screenshot(), "ranking_list");
+    const ScreenPoint rowPoint = layout::anchor(0, 6, disp->uiSetById(61));
+    tap(rowPoint, 4);
+    EXPECT_EQ(board->isDetailOpen, 1);
+    EXPECT_EQ(board->rows[1].profile.nLevel, 12);
+    expectMatchesGolden(engine.screenshot(), "ranking_detail");
+    tap(layout::anchor(6, 2, disp->uiSetById(61)), 4);
+    EXPECT_EQ(board->isDetailOpen, 0);
+    tap(layout::anchor(0, 3, disp->uiSetById(61)), 4);
+    EXPECT_NE(g->getStatus(), GS_UI_RANKING);
 }
 
 }  // namespace
