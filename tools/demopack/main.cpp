@@ -14,9 +14,9 @@
 #include "demopack/CombatEffects.h"  // combat
 #include "demopack/CombatTables.h"  // combat
 #include "demopack/GuideContent.h"  // tutorial guide
+#include "content/DemoSounds.h"  // sounds
 #include "demopack/ItemScreens.h"  // screens
 #include "demopack/GachaStoreScreens.h"  // gacha, store, sign-in, leaderboard
-#include "content/DemoSounds.h"  // sounds
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -40,12 +40,12 @@ int main(int argc, char** argv) {
     addCombatTables(demo);      // combat
     addCombatEffects(demo);     // combat
     addGuideContent(demo);      // tutorial guide (set 38, frames of sets 2 and 48, sets 26, 33, 62)
+    addWorldObjectMarks(demo);  // objects: marks, elite bar (extends frame 1 of set 2: after the guide)
+    demo.ok = content::writeDemoSounds(demo.dir) && demo.ok;  // sounds: one file per sound-table entry
     addItemScreens(demo);       // screens: status, bag, options, pause, death
     addItemTables(demo);        // screens: affixes and the bag's rows (after the hero's tables)
     addGachaStoreScreens(demo);  // gacha, store, sign-in, leaderboard (sets 14, 17 frame 2, 27, 36, 53-57, 61)
     addGachaStoreTables(demo);   // the gamble table; store suits and sign-in pets (after the bag's rows)
-    addWorldObjectMarks(demo);  // objects: marks, elite bar (extends frame 1 of set 2: after the guide)
-    demo.ok = content::writeDemoSounds(demo.dir) && demo.ok;  // sounds: one file per sound-table entry
     // ---- end content families ----
 
     demo.ok = demo.pack.write(demo.dir) && demo.ok;
