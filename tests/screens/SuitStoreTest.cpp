@@ -1,4 +1,6 @@
 // The suit store's catalogue, buying and paging.
+#include <filesystem>
+
 #include "canvas/TouchInput.h"
 #include "screens/ItemFixture.h"
 #include "screens/ScreenLayout.h"
@@ -86,6 +88,17 @@ TEST_F(SuitStore, BuyingWithTheExactPriceLeavesNothingAndAddsFourAffixes) {
     EXPECT_EQ(CommonAnimation::lastString, "Insufficient Diamonds");
     EXPECT_EQ(canvas->nDiamond, p.price - 1);
     EXPECT_EQ(hero->nBagUsed, 1);
+}
+
+TEST_F(SuitStore, APurchaseIsSavedAtOnce) {
+    canvas->isNoSave = 0;
+    game->nSaveSlot = 0;
+    canvas->nDiamond = 1000;
+    ASSERT_TRUE(std::filesystem::is_empty(saveDir));
+    ASSERT_TRUE(store->buyPiece(0));
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(saveDir)) files += e.is_regular_file() ? 1 : 0;
+    EXPECT_GE(files, 2);   // the game slot with the piece and the settings with the diamonds
 }
 
 TEST_F(SuitStore, AFullBagRefusesTheSale) {
