@@ -1,6 +1,7 @@
 #pragma once
 // The whole game started headless on the demo pack, as the front-end tests
 // start it, with helpers to reach the menu and to start each kind of load.
+#include "engine/Display.h"
 #include "engine/Node.h"
 #include "screens/UI_Huodong.h"
 #include "screens/UI_SelectStage.h"
@@ -44,6 +45,16 @@ protected:
             ++ticks;
         }
         return ticks;
+    }
+
+    // A finger's tap at design point (x, y): pressed for 6 frames, then 8 more frames.
+    void tap(float x, float y) {
+        const eng::Viewport v = eng::Display::getInstance()->getViewport();
+        const float px = v.offsetX + x * v.scale, py = v.offsetY + y * v.scale;
+        engine.press(px, py);
+        engine.step(6);
+        engine.release(px, py);
+        engine.step(8);
     }
 
     // A new game on the first map, its stage monsters brought into play.
