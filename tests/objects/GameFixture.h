@@ -57,6 +57,18 @@ protected:
         engine.step(8);
     }
 
+    // From the menu, a new game with the first hero as a player starts one:
+    // ends with the load under way.
+    void startNewGameFromTheMenu() {
+        toMenu();
+        engine.step(10);
+        tap(850, 490);   // start: all slots empty, the hero page opens
+        ASSERT_EQ(disp->nCanvasStatus, CANVAS_SELECT_PLAYER);
+        engine.step(20);
+        tap(677, 415);   // confirm the first hero
+        ASSERT_EQ(disp->nCanvasStatus, CANVAS_LOADING);
+    }
+
     // A new game on the first map, its stage monsters brought into play.
     Games* newGameOnFirstMap() {
         toMenu();

@@ -21,12 +21,7 @@ namespace {
 class DemoScripts : public GameFixture {
 protected:
     void newGameFromTheMenu() {
-        toMenu();
-        engine.step(10);
-        tap(850, 490);   // start: all slots empty, the hero page opens
-        ASSERT_EQ(disp->nCanvasStatus, CANVAS_SELECT_PLAYER);
-        engine.step(20);
-        tap(677, 415);   // confirm the first hero
+        startNewGameFromTheMenu();
         ASSERT_TRUE(stepUntil([] { return disp->nCanvasStatus == CANVAS_GAME; }, 400));
     }
     static Games* g() { return disp->games; }
