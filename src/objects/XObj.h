@@ -31,7 +31,7 @@ constexpr int kObjAttrsFull = 28, kObjAttrsLight = 3;
 constexpr int kObjStateFull = 111, kObjStateLight = 14;
 constexpr int kObjBonusesCount = 15;
 constexpr int kBehaviourTimers = 10;
-constexpr int kHitSlots = 100;
+constexpr int kHitSlots = 256;   // one per projectile slot (GamesData's kMagicSlots)
 
 // Row 255 (stored as -1 in the signed state byte) means no animation.
 constexpr int8_t kNoRow = -1;
@@ -187,6 +187,40 @@ public:
 
     static int nDamageNumberCounter;   // 0-200
     static int nHpGoldCounter;         // 0-100
+
+    // ---- combat: attack resolution, rolls, levels and deaths ----
+    // Kinds of RunAttack.
+    static constexpr int HIT_NORMAL = 3, HIT_SKILL_FRAME = 13, HIT_SKILL = 14, HIT_PET = 94, HIT_PET_SKILL = 95;
+    int nHitEffectAngle = 0;            // rotation of the melee hit effect, 0-359
+    int16_t nBossHitCount = 0;          // hits towards the boss's super-armour phase
+    int16_t nArmorTimer = 0;
+    uint8_t isArmored = 0;
+    uint8_t isReflecting = 0;           // a monster's reflect phase
+    int16_t nReflectTimer = 0;
+    int16_t nReflectRate = 0;           // start chance of the reflect phase, percent
+    uint8_t nEffectMode = 0;            // enchant status: 1 burning, 2 frost, 3 bound, 4 petrify, 5 absolute dodge
+    int16_t nEffectTimer = 0;
+    int16_t nBoundTimer = 0;
+    uint8_t isAbsoluteDodge = 0;
+    int nAbsoluteDodgeTime = 0;
+    int nAbsoluteDodgeCd = 0;
+    uint8_t isRevivable = 0;
+    // Resolves one attack box (world pixels) against every object of the game.
+    void RunAttack(short* box, int kind, signed char direction, short* slot);
+    // Hit roll against the target's dodge: true for a hit.
+    bool AttackHitObj(XObj* target);
+    // Critical roll: the damage percentage (100, or 150 + the critical bonus).
+    int AttackProbability(XObj* target, int kind);
+    // Base damage of the hero's skill (skill-table row).
+    int getSkillStrenth(int skill);
+    // A reflecting monster returns damage to the hero.
+    void hanldeMonsterReflect(int damage);
+    // Numbers of a monster-level row (story table / challenge table).
+    void setLevel(int level, int row, int unused, bool levelUp);
+    void setLevelRandom(int level, int row, int unused, bool levelUp);
+    // Stage bookkeeping of a challenge death.
+    void destoryRandom();
+    // ---- end combat ----
 
 protected:
     void placeOnGrid(int col, int row, int scriptIndex);

@@ -374,6 +374,22 @@ public:
     int nPlayAnimRepeats = 0;
     // ---- end objects ----
 
+    // ---- combat: formulas and table helpers ----
+    int16_t cards[2] = {0, 0};                   // the two drawn cards
+    int16_t cardRecords[2][11] = {};             // their card records
+    uint8_t isCritHit = 0;                       // a critical hit was dealt this tick
+    XObj* lockOnTarget = nullptr;                // target of homing card bolts
+    static int TalentNeedLevel(int i);
+    static int getTalentValue(int a, int b, int c);
+    static int getSkillCDIndex(int p);
+    static int getSkillTakeMPIndex(int p);
+    static int getPassiveSkillValue(int id);
+    static void randSelect(int* values, int count, int n, short* out);
+    static void getTempAffix(int count, const std::string& list, short* out);
+    static int getAffixNum(int quality);
+    void GettingCard(int pool, bool second, int slot);
+    // ---- end combat ----
+
     // ---- helpers of the map loader and the new game ----
     // Frees the map's arrays (the objects are left alone).
     void freeMapArrays();

@@ -394,12 +394,10 @@ int Games::runNPC(int key, int touch) {
 
 void Games::runMagic() {
     if (!gamesData) return;
-    // Launches and removals during the walk change the pool: walk a copy.
-    const std::vector<Magic*> pool = gamesData->pool;
-    for (size_t i = 0; i < pool.size(); ++i) {
-        Magic* m = pool[i];
-        if (m && !m->isFree()) m->run(static_cast<int>(i));
-    }
+    // Launches and re-sorting during the walk change the pool: walk a copy,
+    // each projectile with the hit slot it keeps for life.
+    for (Magic* m : gamesData->poolSnapshot())
+        if (m && !m->isFree()) m->run(m->nSlot);
 }
 
 void Games::runDownGoods() {
