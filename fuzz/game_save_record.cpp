@@ -35,13 +35,13 @@ std::unique_ptr<GameSaveRecord> soundSlot() {
     r->tasks.assign(2, TaskRecord());
     r->hero = fullObject(XObjSaveRecord::kHeroSkillRecords);
     r->pet = fullObject(0);
-    r->skillSlots.assign(2, GameSaveRecord::Shorts{1, 2});
+    r->quickSlots.assign(2, GameSaveRecord::Shorts{1, 2});
     r->equipSlots.assign(GameSaveRecord::kEquipSlots, GameSaveRecord::Shorts(GameSaveRecord::kEquipShorts, 0));
     r->bag.assign(1, GameSaveRecord::Shorts(GameSaveRecord::kEquipShorts, 1));
     r->goodsSlots.assign(1, GameSaveRecord::Shorts(GameSaveRecord::kGoodsShorts, 1));
-    r->petGoods.assign(1, GameSaveRecord::Shorts(GameSaveRecord::kPetGoodsShorts, 1));
-    r->combines.assign(1, GameSaveRecord::Shorts(GameSaveRecord::kCombineShorts, 1));
-    r->expRecord.assign(2, 0);
+    r->petPieceSlots.assign(1, GameSaveRecord::Shorts(GameSaveRecord::kPetGoodsShorts, 1));
+    r->combineSlots.assign(1, GameSaveRecord::Shorts(GameSaveRecord::kCombineShorts, 1));
+    r->nExp.assign(2, 0);
     r->levelShorts.assign(4, 1);
     r->levelShorts2.assign(4, 1);
     r->villagePoints.assign(1, {1, 2, 3, 4});

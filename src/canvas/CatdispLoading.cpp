@@ -51,8 +51,11 @@ void heroLook(Catdisp* c, Games* g) {
 // A new or saved game starts from clear red dots; a map change keeps them.
 void judgeRedPoints(Games* g, bool clearFirst) {
     if (!g || !g->player) return;
-    if (clearFirst) std::memset(g->player->redDots, 0, sizeof g->player->redDots);
-    for (int type : {1, 2, 3, 4, 6}) g->player->judgeRedPoint(type);
+    XPlayer* p = g->player;
+    if (clearFirst)
+        p->hasRedMenu = p->hasRedStatus = p->hasRedBag = p->hasRedSkill = p->hasRedPet = p->hasRedForge =
+            p->hasRedStore = p->hasRedGamble = 0;
+    for (int type : {1, 2, 3, 4, 6}) p->judgeRedPoint(type);
 }
 
 void clearBlackScreen(Games* g) {

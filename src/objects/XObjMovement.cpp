@@ -193,7 +193,7 @@ void XObj::setTrigger0(bool) {
     if (games->nCurMap == 3 && !c->isSkillUnlocked && c->nScriptKillCount <= 0 && games->player) {
         // The tutorial map: the next lesson starts once its monsters are down.
         if (!c->isAttackUnlocked) games->player->isGuideAttack = 1;
-        else games->player->isGuideSkillKey = 1;
+        else games->player->isGuideSkill = 1;
         games->isGuideInputLock = 1;
         c->isGoPrompt = 1;
     }

@@ -169,7 +169,7 @@ void XObj::drawBiaoQing(GTW::Graphics* g, short* view) {
 
 void XObj::drawFuMo(GTW::Graphics* g, short* view) {
     if (!games || !state || !attrs || state[13] != 1) return;
-    const int element = EnchantHandler::getInstance(games)->nElement;
+    const int element = EnchantHandler::getInstance(games)->nFmStatus;
     if (element == 0) return;
     const int row = static_cast<uint8_t>(state[7]);
     if (row > 8) return;

@@ -1,8 +1,9 @@
-// Least forms of the hero operations that the world drawing and the staged
-// loading call, until the hero's HUD and red dots are built.
+// Least forms of the hero's HUD, input and result panels, until the HUD is
+// built.
 #include "objects/XPlayer.h"
 
-void XPlayer::judgeRedPoint(int) {}
+int XPlayer::isInUI(int, int) { return 0; }
+void XPlayer::doKey(int, bool, int) {}
 void XPlayer::drawUI(GTW::Graphics*) {}
 void XPlayer::drawUIMenu(GTW::Graphics*) {}
 void XPlayer::drawJieSuanUI(GTW::Graphics*) {}

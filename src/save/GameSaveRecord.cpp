@@ -139,18 +139,18 @@ GameSaveRecord GameSaveRecord::capture(const Catdisp& c, const Games& g) {
     s.tasks.assign(g.taskRecords, g.taskRecords + kTaskCount);
     s.hero = XObjSaveRecord::capture(p, p.skills, p.nSkillCount);
     s.pet = XObjSaveRecord::capture(*g.pet, nullptr, 0);
-    s.isDrawFlag = p.isPetOut;
+    s.isPetOut = p.isPetOut;
     s.guideFlag11 = p.guideFlag11;
-    s.skillSlots = recordsOf(p.skillSlots, p.nSkillSlotCount);
+    for (const auto& slot : p.quickSlots) s.quickSlots.push_back(shortsOf(slot, kQuickSlotShorts));
     for (const auto& slot : p.equipSlots) s.equipSlots.push_back(shortsOf(slot, kEquipShorts));
     s.bag = recordsOf(p.vecBag);
     s.cards = recordsOf(p.vecCards);
     s.goodsSlots = recordsOf(p.goodsSlots, p.nGoodsSlotCount);
-    s.petGoods = recordsOf(p.petPieceSlots, p.nPetPieceSlotCount);
-    s.combines = recordsOf(p.combineSlots, p.nCombineSlotCount);
-    s.nGoodsIdBase = p.nSpecialItemCount;
-    s.nEquipRows = p.nEquipCount;
-    s.expRecord.assign(p.expRecord, p.expRecord + 2);
+    s.petPieceSlots = recordsOf(p.petPieceSlots, p.nPetPieceSlotCount);
+    s.combineSlots = recordsOf(p.combineSlots, p.nCombineSlotCount);
+    s.nSpecialItemCount = p.nSpecialItemCount;
+    s.nEquipCount = p.nEquipCount;
+    s.nExp.assign(p.nExp, p.nExp + 2);
     s.nCombineExp = p.nCombineExp;
     s.nCombineExpNext = p.nCombineExpNext;
     s.nLevelUps = p.nLevelUps;
@@ -169,7 +169,7 @@ GameSaveRecord GameSaveRecord::capture(const Catdisp& c, const Games& g) {
     s.nBagCapacity = p.nBagCapacity;
     s.nBagUsed = static_cast<uint8_t>(p.nBagUsed);
     s.nSouls = p.nSouls;
-    s.nKeptByte = p.nKeptByteA;
+    s.nKeptByte = p.nKeptByte;
     s.nCurMap = static_cast<uint8_t>(g.nCurMap);
     s.villagePoints.assign(p.villagePoints.begin(),
                            p.villagePoints.begin() + std::min<size_t>(p.villagePoints.size(), 127));
@@ -183,7 +183,7 @@ GameSaveRecord GameSaveRecord::capture(const Catdisp& c, const Games& g) {
     s.nGameStatus = g.getStatus();
     s.nGameReturnStatus = c.nGameReturnStatus;
     s.bFlyCrossMap = GamesData::bFlyCrossMap;
-    s.guideShort10 = p.nKeptShortA;
+    s.guideShort10 = p.guideShort10;
     std::memcpy(s.scriptFlags, g.scriptFlags, sizeof s.scriptFlags);
     s.nScriptTimer = g.nScriptTimer;
     s.isScriptMark = g.isScriptMark;
@@ -227,19 +227,19 @@ void GameSaveRecord::write(GTW::OutputStream& out) const {
     }
     hero.write(out);
     pet.write(out);
-    out.writeBoolean(isDrawFlag != 0);
+    out.writeBoolean(isPetOut != 0);
     out.writeBoolean(guideFlag11 != 0);
-    writeRecords(out, skillSlots, false);
+    writeRecords(out, quickSlots, false);
     writeRecords(out, equipSlots, false);
     writeRecords(out, bag, true);
     writeRecords(out, cards, true);
     writeRecords(out, goodsSlots, true);
-    writeRecords(out, petGoods, true);
-    writeRecords(out, combines, true);
-    out.writeShort(nGoodsIdBase);
-    out.writeShort(nEquipRows);
-    out.writeShort(static_cast<int>(expRecord.size()));
-    for (int32_t v : expRecord) out.writeInt(v);
+    writeRecords(out, petPieceSlots, true);
+    writeRecords(out, combineSlots, true);
+    out.writeShort(nSpecialItemCount);
+    out.writeShort(nEquipCount);
+    out.writeShort(static_cast<int>(nExp.size()));
+    for (int32_t v : nExp) out.writeInt(v);
     out.writeInt(nCombineExp);
     out.writeInt(nCombineExpNext);
     out.writeShort(nLevelUps);
@@ -338,17 +338,17 @@ bool GameSaveRecord::readBody(SaveFieldReader& r) {
         hero.skills.size() != static_cast<size_t>(XObjSaveRecord::kHeroSkillRecords))
         return fail("the hero's record");
     if (!pet.read(r) || !pet.hasFullPart()) return fail("the pet's record");
-    if (!r.byte(isDrawFlag) || !r.byte(guideFlag11)) return fail("rows 8-9");
-    if (!readRecords(r, skillSlots, false, 0)) return fail("the skill slots");
+    if (!r.byte(isPetOut) || !r.byte(guideFlag11)) return fail("rows 8-9");
+    if (!readRecords(r, quickSlots, false, 0)) return fail("the skill slots");
     if (!readRecords(r, equipSlots, false, kEquipShorts) || equipSlots.size() != kEquipSlots)
         return fail("the worn equipment");
     if (!readRecords(r, bag, true, kEquipShorts)) return fail("the bag");
     if (!readRecords(r, cards, true, 0)) return fail("the skill cards");
     if (!readRecords(r, goodsSlots, true, kGoodsShorts)) return fail("the goods");
-    if (!readRecords(r, petGoods, true, kPetGoodsShorts)) return fail("the pet goods");
-    if (!readRecords(r, combines, true, kCombineShorts)) return fail("the recipes");
-    if (!r.shortValue(nGoodsIdBase) || !r.shortValue(nEquipRows)) return fail("rows 17-18");
-    if (!r.intRecord(expRecord) || expRecord.size() != 2) return fail("the experience record");
+    if (!readRecords(r, petPieceSlots, true, kPetGoodsShorts)) return fail("the pet goods");
+    if (!readRecords(r, combineSlots, true, kCombineShorts)) return fail("the recipes");
+    if (!r.shortValue(nSpecialItemCount) || !r.shortValue(nEquipCount)) return fail("rows 17-18");
+    if (!r.intRecord(nExp) || nExp.size() != 2) return fail("the experience record");
     if (!r.intValue(nCombineExp) || !r.intValue(nCombineExpNext) || !r.shortValue(nLevelUps) ||
         !r.shortValue(nKeptShort2))
         return fail("rows 20-23");
@@ -441,11 +441,15 @@ void GameSaveRecord::apply(Catdisp& c, Games& g, int slot) const {
     pt->games = &g;
     pet.applyTo(*pt);
 
-    p->isPetOut = isDrawFlag != 0;
+    p->isPetOut = isPetOut != 0;
     p->guideFlag11 = guideFlag11 != 0;
     c.Fin_LoadData();
 
-    takeRecords(p->skillSlots, p->nSkillSlotCount, skillSlots, static_cast<int>(skillSlots.size()), 0);
+    // Seven slots of seven shorts; a slot file with other sizes fills what fits.
+    if (quickSlots.size() != kQuickSlotCount)
+        eng::log("loadGame: %d quick slots stored, %d kept", static_cast<int>(quickSlots.size()), kQuickSlotCount);
+    for (size_t i = 0; i < quickSlots.size() && i < kQuickSlotCount; ++i)
+        for (size_t j = 0; j < quickSlots[i].size() && j < kQuickSlotShorts; ++j) p->quickSlots[i][j] = quickSlots[i][j];
     for (int i = 0; i < kEquipSlots; ++i)
         std::memcpy(p->equipSlots[i], equipSlots[static_cast<size_t>(i)].data(), sizeof p->equipSlots[i]);
     freeList(p->vecBag);
@@ -457,13 +461,13 @@ void GameSaveRecord::apply(Catdisp& c, Games& g, int slot) const {
     const int goodsLength = Catdisp::dataSetRows(c.vecGoods) + Catdisp::dataSetRows(c.vecSpecialItem);
     eng::log("len is %d", goodsLength);
     takeRecords(p->goodsSlots, p->nGoodsSlotCount, goodsSlots, goodsLength, kGoodsShorts);
-    takeRecords(p->petPieceSlots, p->nPetPieceSlotCount, petGoods, static_cast<int>(petGoods.size()), kPetGoodsShorts);
-    takeRecords(p->combineSlots, p->nCombineSlotCount, combines, static_cast<int>(combines.size()), kCombineShorts);
+    takeRecords(p->petPieceSlots, p->nPetPieceSlotCount, petPieceSlots, static_cast<int>(petPieceSlots.size()), kPetGoodsShorts);
+    takeRecords(p->combineSlots, p->nCombineSlotCount, combineSlots, static_cast<int>(combineSlots.size()), kCombineShorts);
 
-    p->nSpecialItemCount = nGoodsIdBase;
-    p->nEquipCount = nEquipRows;
-    p->expRecord[0] = expRecord[0];
-    p->expRecord[1] = expRecord[1];
+    p->nSpecialItemCount = nSpecialItemCount;
+    p->nEquipCount = nEquipCount;
+    p->nExp[0] = nExp[0];
+    p->nExp[1] = nExp[1];
     p->nCombineExp = nCombineExp;
     p->nCombineExpNext = nCombineExpNext;
     p->nLevelUps = nLevelUps;
@@ -482,7 +486,7 @@ void GameSaveRecord::apply(Catdisp& c, Games& g, int slot) const {
     p->nBagCapacity = nBagCapacity;
     p->nBagUsed = nBagUsed;
     p->nSouls = nSouls;
-    p->nKeptByteA = nKeptByte;
+    p->nKeptByte = nKeptByte;
     g.nCurMap = nCurMap;
     p->villagePoints = villagePoints;
     p->nVillage = nVillage;
@@ -495,7 +499,7 @@ void GameSaveRecord::apply(Catdisp& c, Games& g, int slot) const {
     g.setStatus(GS_ENTER_MAP_FIRST);
     c.nGameReturnStatus = nGameReturnStatus;
     GamesData::bFlyCrossMap = bFlyCrossMap != 0;
-    p->nKeptShortA = guideShort10;
+    p->guideShort10 = guideShort10;
     std::memcpy(g.scriptFlags, scriptFlags, sizeof g.scriptFlags);
     g.nScriptTimer = nScriptTimer;
     g.isScriptMark = isScriptMark != 0;
@@ -555,9 +559,4 @@ void GameSaveRecord::apply(Catdisp& c, Games& g, int slot) const {
     }
     p->nEntryTimer = kEntryTimer;
     if (g.gameShare) g.gameShare->Transport(kResumeMap, kResumeCol, kResumeRow, 0);
-}
-
-XPlayer::SaveContainers::~SaveContainers() {
-    GTW::freeShortRecords(owner->skillSlots, owner->nSkillSlotCount);
-    freeList(owner->vecCards);
 }

@@ -283,9 +283,9 @@ int Games::newGame() {
         }
     }
 
-    player->nKeptShortA = 10;
+    player->guideShort10 = 10;
     player->nKeptShortB = 3;
-    player->nKeptByteA = 0;
+    player->nKeptByte = 0;
     nCombineLevel = 0;
     if (c) c->isKeptGameFlag = 0;
     std::memset(scriptFlags, 0, sizeof scriptFlags);

@@ -259,16 +259,7 @@ bool Games::playTick(int key, int touch) {
     }
     countDown(nPotionDelay);
 
-    EnchantHandler* enchant = EnchantHandler::getInstance(this);
-    const bool effectRunning = enchant->nTimer > 0;
-    countDown(enchant->nTimer);
-    if (effectRunning && enchant->nTimer <= 0) {
-        // The effect has run out: its cool-down starts.
-        enchant->nTimer = 0;
-        enchant->nCoolDown = 300;
-        enchant->nEffectValue = 0;
-    }
-    countDown(enchant->nCoolDown);
+    EnchantHandler::getInstance(this)->tickTimers();
 
     if (c->nStageTimeLeft > 0 && !isResultShown && !isResultMenu) {
         c->nStageTimeLeft -= 1;

@@ -2,8 +2,6 @@
 // keeps the dots the hero already shows (only recomputing some of them).
 #include "GameFixture.h"
 
-#include <algorithm>
-
 #include "objects/XPlayer.h"
 
 namespace {
@@ -17,12 +15,15 @@ TEST_F(LoadRedDots, NewGameClearsThemAndAMapChangeKeepsThem) {
     while (disp->nCanvasStatus == CANVAS_LOADING && disp->nLoadStep < 100) disp->run();
     Games* g = disp->games;
     ASSERT_NE(g->player, nullptr);
-    std::fill(std::begin(g->player->redDots), std::end(g->player->redDots), 1);
+    XPlayer* p = g->player;
+    // The status and store dots are raised only by a level-up: no map entry recomputes them.
+    p->hasRedStatus = p->hasRedStore = 1;
     disp->run();
     ASSERT_EQ(disp->nCanvasStatus, CANVAS_GAME);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(g->player->redDots[i], 0) << "dot " << i;
+    EXPECT_EQ(p->hasRedStatus, 0);
+    EXPECT_EQ(p->hasRedStore, 0);
 
-    g->player->redDots[0] = 1;   // the menu dot: raised by a level-up
+    p->hasRedStatus = 1;
     disp->nEntryMap = 2;
     disp->nEntryCol = 8;
     disp->nEntryRow = 17;
@@ -30,7 +31,7 @@ TEST_F(LoadRedDots, NewGameClearsThemAndAMapChangeKeepsThem) {
     startLoad(3);
     EXPECT_EQ(ticksOfLoad(), 51);
     ASSERT_EQ(disp->nCanvasStatus, CANVAS_GAME);
-    EXPECT_EQ(g->player->redDots[0], 1) << "a map change does not clear the dots";
+    EXPECT_EQ(p->hasRedStatus, 1) << "a map change does not clear the dots";
 }
 
 }  // namespace

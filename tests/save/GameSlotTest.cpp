@@ -115,15 +115,15 @@ protected:
         p->vecBag->addElement(new int16_t[21]{202});
         if (p->nGoodsSlotCount > 0) p->goodsSlots[0][2] = 9;
         p->equipSlots[1][0] = 15;
-        p->expRecord[0] = 77;
-        p->expRecord[1] = 245;
+        p->nExp[0] = 77;
+        p->nExp[1] = 245;
         p->nCombineExpNext = 150;
         p->levelShorts[3] = 8;
         p->villagePoints.push_back({{5, 6, 7, 1}});
         p->nVillage = 2;
         p->guideInts[0] = 1;
         p->guideInts[4] = 0x0A0B0C0D;
-        p->nKeptShortA = 0;
+        p->guideShort10 = 0;
         p->guideFlag11 = 1;
         game->pet->stats[2] = 4321;
         game->pet->nMonsterRow = 1;
@@ -230,14 +230,14 @@ TEST_F(GameSlots, ASavedGameLoadsBackWhole) {
         EXPECT_EQ(p->goodsSlots[0][2], 9);
     }
     EXPECT_EQ(p->equipSlots[1][0], 15);
-    EXPECT_EQ(p->expRecord[1], 245);
+    EXPECT_EQ(p->nExp[1], 245);
     EXPECT_EQ(p->nCombineExpNext, 150);
     EXPECT_EQ(p->levelShorts[3], 8);
     ASSERT_EQ(p->villagePoints.size(), 3u);
     EXPECT_EQ(p->villagePoints[2][2], 7);
     EXPECT_EQ(p->nVillage, 2);
     EXPECT_EQ(p->guideInts[4], 0x0A0B0C0D);
-    EXPECT_EQ(p->nKeptShortA, 0);
+    EXPECT_EQ(p->guideShort10, 0);
     EXPECT_EQ(p->guideFlag11, 1);
     EXPECT_EQ(p->nEntryTimer, 500);
     EXPECT_EQ(game->pet->stats[2], 4321);

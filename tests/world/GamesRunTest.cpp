@@ -256,26 +256,26 @@ TEST_F(GamesRun, PlayCountsItsTimers) {
 TEST_F(GamesRun, EnchantEffectEndsIntoItsCoolDown) {
     game->setStatus(GS_PLAY);
     EnchantHandler* enchant = EnchantHandler::getInstance(game.get());
-    enchant->nTimer = 2;
-    enchant->nCoolDown = 0;
-    enchant->nEffectValue = 5;
+    enchant->nFmTime = 2;
+    enchant->nFmCooldown = 0;
+    enchant->nFmStatus = 5;
     game->run(0, 0);
-    EXPECT_EQ(enchant->nTimer, 1);
-    EXPECT_EQ(enchant->nCoolDown, 0);
-    EXPECT_EQ(enchant->nEffectValue, 5);
+    EXPECT_EQ(enchant->nFmTime, 1);
+    EXPECT_EQ(enchant->nFmCooldown, 0);
+    EXPECT_EQ(enchant->nFmStatus, 5);
     game->run(0, 0);
-    EXPECT_EQ(enchant->nTimer, 0);
-    EXPECT_EQ(enchant->nCoolDown, 299);   // 300, counted once in the same tick
-    EXPECT_EQ(enchant->nEffectValue, 0);
+    EXPECT_EQ(enchant->nFmTime, 0);
+    EXPECT_EQ(enchant->nFmCooldown, 299);   // 300, counted once in the same tick
+    EXPECT_EQ(enchant->nFmStatus, 0);
     for (int t = 0; t < 299; ++t) game->run(0, 0);
-    EXPECT_EQ(enchant->nCoolDown, 0);   // no effect running: the cool-down does not start again
+    EXPECT_EQ(enchant->nFmCooldown, 0);   // no effect running: the cool-down does not start again
     game->run(0, 0);
-    EXPECT_EQ(enchant->nCoolDown, 0);
+    EXPECT_EQ(enchant->nFmCooldown, 0);
     // Whatever value the effect keeps, its end starts the cool-down.
-    enchant->nTimer = 1;
+    enchant->nFmTime = 1;
     game->run(0, 0);
-    EXPECT_EQ(enchant->nCoolDown, 299);
-    enchant->nCoolDown = 0;
+    EXPECT_EQ(enchant->nFmCooldown, 299);
+    enchant->nFmCooldown = 0;
 }
 
 TEST_F(GamesRun, RisingTextsFadeInAndGoAtTheirLine) {
