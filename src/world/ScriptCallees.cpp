@@ -1,6 +1,6 @@
-// Least forms of what the script words call, until their owners build them:
-// each says what it stands in for. The bodies keep the script going and leave
-// the world in a state the next word expects.
+// What the script words call in the hero, the world objects, the combat
+// code and the screens. Where the callee is not built yet the body does the
+// least the script needs and says what it stands in for.
 #include "world/ScriptCallees.h"
 
 #include "canvas/Catdisp.h"
@@ -10,19 +10,21 @@
 #include "objects/XPlayer.h"
 #include "screens/GameUI.h"
 #include "world/Games.h"
+#include "world/GamesData.h"
 
 namespace ScriptCallees {
 
-// Level set-up of a placed monster (XObj::setLevel / setLevelRandom): the
-// level is kept in the object's level attribute for now.
-void setLevel(XObj* o, int, int level, int, bool) {
-    if (o && o->attrs && o->attrCount() > 2) o->attrs[2] = static_cast<int16_t>(level);
+void setLevel(XObj* o, int kind, int level, int extra, bool flag) {
+    if (o) o->setLevel(kind, level, extra, flag);
 }
 
-void setLevelRandom(XObj* o, int kind, int level, int extra, bool flag) { setLevel(o, kind, level, extra, flag); }
+void setLevelRandom(XObj* o, int kind, int level, int extra, bool flag) {
+    if (o) o->setLevelRandom(kind, level, extra, flag);
+}
 
-// The projectile pool (GamesData::Fin_CreatMagic) is not built: no effect.
-void createMagic(Games*, int x, int y, int cls, int) { eng::log("script effect %d at %d,%d (no projectile pool)", cls, x, y); }
+void createMagic(Games* g, int x, int y, int cls, int ticks) {
+    if (g && g->gamesData) g->gamesData->Fin_CreatMagic(x, y, 0, cls, ticks, nullptr, nullptr, false);
+}
 
 // Without the path search the walker steps onto the target cell at once.
 void autoMove(GameShare*, XObj* o, int col, int row) {
@@ -44,13 +46,12 @@ void setScriptWalk(XObj*, bool) {}
 bool isActionFinished(const XObj*) { return false; }
 void setActionFinished(XObj*, bool) {}
 
-// GamesData::EventTask: the task overlay marks are not built.
-void eventTask(Games*, XObj*, int sub, int task, int, int) { eng::log("script task event %d of task %d", sub, task); }
+void eventTask(Games* g, XObj* source, int sub, int task, int v, int d) {
+    if (g && g->gamesData) g->gamesData->EventTask(source, sub, task, v, d);
+}
 
-// The hero's experience rules (XPlayer::addExp) are not built: the
-// experience record counts up.
 void addExp(XPlayer* hero, int v) {
-    if (hero) hero->expRecord[0] += v;
+    if (hero) hero->addExp(v, true);
 }
 
 void addLevelPoints(XPlayer* hero, int which, int v) {
@@ -59,28 +60,14 @@ void addLevelPoints(XPlayer* hero, int which, int v) {
     else hero->nKeptShort2 = static_cast<int16_t>(hero->nKeptShort2 + v);
 }
 
-// XPlayer::CheckObj: counts the bag's records of that id for equipment and
-// the goods slots' counts for goods and special items.
-int checkObj(XPlayer* hero, int kind, int id, int count) {
-    if (!hero) return 0;
-    int have = 0;
-    if (kind == 0 && hero->vecBag) {
-        for (int i = 0; i < hero->vecBag->size(); ++i) {
-            const int16_t* r = static_cast<const int16_t*>(hero->vecBag->elementAt(i));
-            if (r && r[0] == id) ++have;
-        }
-    } else if (hero->goodsSlots) {
-        const int slot = id + (kind == 5 ? hero->nSpecialItemCount : 0);
-        if (slot >= 0 && slot < hero->nGoodsSlotCount && hero->goodsSlots[slot]) have = hero->goodsSlots[slot][2];
-    }
-    return have >= count ? 1 : 0;
-}
+int checkObj(XPlayer* hero, int kind, int id, int count) { return hero ? hero->CheckObj(kind, id, count) : 0; }
 
-// The hero's floating words: the prompt line of the game until they exist.
 void addWord(XPlayer* hero, const std::string& text) {
-    if (hero && hero->games) hero->games->addWord2(text);
+    std::string shown = text;
+    if (hero) hero->addWord(shown);
 }
 
+// The hero's follow byte is not among its members yet.
 void setFollow(XPlayer*, bool) {}
 
 void setHidden(XPlayer* hero, bool hidden, bool second) {
@@ -89,20 +76,45 @@ void setHidden(XPlayer* hero, bool hidden, bool second) {
     hero->isStoryView = second ? 1 : 0;
 }
 
-// The guide fields are hero members still to come: the guide numbers that
-// have a field today are set.
+// The hero's guide field of a guide number (-3: the flag of group 3).
 void setGuideFlag(XPlayer* hero, int t) {
     if (!hero) return;
-    if (t == 11) hero->guideFlag11 = 1;
+    uint8_t* field = nullptr;
+    switch (t) {
+        case -3: field = &hero->guideFlagG3; break;
+        case 4: field = &hero->isGuideForge; break;
+        case 5: field = &hero->isGuideEnhance; break;
+        case 6: field = &hero->isGuideSkill; break;
+        case 7: field = &hero->isGuideEquip; break;
+        case 9: field = &hero->isGuideStatus; break;
+        case 11: field = &hero->guideFlag11; break;
+        case 12: field = &hero->guideFlag12; break;
+        case 14: field = &hero->isGuidePet; break;
+        case 18: field = &hero->isGuideMove; break;
+        case 19: field = &hero->isGuideBurst; break;
+        case 21: field = &hero->isGuideGamble; break;
+        case 22: field = &hero->isGuideStageClear; break;
+        case 23: field = &hero->isGuideTimeLimit; break;
+        case 24: field = &hero->isGuideWaves; break;
+        case 25: field = &hero->isGuidePotion; break;
+        default: break;
+    }
+    if (field) *field = 1;
 }
 
-void setGuideStep(XPlayer*, int) {}
-void setGuideDelay(XPlayer*, int) {}
+void setGuideStep(XPlayer* hero, int step) {
+    if (hero) hero->nGuideStep = step;
+}
+
+void setGuideDelay(XPlayer* hero, int delay) {
+    if (hero) hero->nGuideDelay = delay;
+}
 
 void setGuideShort10(XPlayer* hero, int v) {
-    if (hero) hero->nKeptShortA = static_cast<int16_t>(v);
+    if (hero) hero->guideShort10 = static_cast<int16_t>(v);
 }
 
+// The hero's four strike members are not among its members yet.
 void setStrike(XPlayer*, int, int, int, XObj*) {}
 
 std::string heroName(int) { return "Hero"; }
