@@ -199,13 +199,15 @@ TEST_F(GameSlots, ASavedGameLoadsBackWhole) {
     canvas->stageProgress[150].nBestNormal = 4;
     canvas->petRecords[40] = PetRecord();
     canvas->nTrainings = 0;
-    XPlayer* before = game->player;
+    // The old hero is freed, so the new one may reuse its address: mark it instead.
+    constexpr int kOldHeroMark = -777;
+    game->player->nEntryTimer = kOldHeroMark;
     ASSERT_EQ(saves->loadGame(1), 1);
 
     XPlayer* p = game->player;
     ASSERT_NE(p, nullptr);
     ASSERT_NE(game->pet, nullptr);
-    EXPECT_NE(p, before) << "a new hero";
+    EXPECT_NE(p->nEntryTimer, kOldHeroMark) << "a new hero";
     EXPECT_EQ(game->nHeroIndex, 1);
     EXPECT_EQ(game->statusRecord.words[0], 0x01020304);
     EXPECT_EQ(game->taskRecords[0].state, 2);
