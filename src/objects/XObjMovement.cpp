@@ -190,11 +190,18 @@ void XObj::setTrigger0(bool) {
         }
         c->isGoPrompt = 1;
     }
-    if (games->nCurMap == 3 && !c->isSkillUnlocked && c->nScriptKillCount <= 0 && games->player) {
-        // The tutorial map: the next lesson starts once its monsters are down.
-        if (!c->isAttackUnlocked) games->player->isGuideAttack = 1;
-        else games->player->isGuideSkill = 1;
-        games->isGuideInputLock = 1;
-        c->isGoPrompt = 1;
+    XPlayer* hero = games->player;
+    if (games->nCurMap == 3 && hero && !c->isSkillUnlocked) {
+        // The tutorial map: the attack lesson once its first monsters are down
+        // (exactly then, not again on later kills), the skill-button lesson once
+        // the attack is learned.
+        const bool attack = !c->isAttackUnlocked && c->nScriptKillCount == 0;
+        const bool skill = c->isAttackUnlocked && c->nScriptKillCount <= 0;
+        if (attack) hero->isGuideAttack = 1;
+        if (skill) hero->isGuideSkill = 1;
+        if (attack || skill) {
+            games->isGuideInputLock = 1;
+            c->isGoPrompt = 1;
+        }
     }
 }

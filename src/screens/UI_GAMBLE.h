@@ -1,4 +1,5 @@
-// Screen stub: the least the running game needs until the screen is built.
+// Gacha screen. Until it is built: the opening, the fade-in and the close
+// button of every screen (ScreenStub), with the init its openers call.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +14,10 @@ public:
     // Input once per tick while the screen's status holds; drawing once per frame.
     void doKey(int key, int status, int packedTouch);
     void drawUI(GTW::Graphics* g, int status);
+    void initGambel() {}
 
-    int nLastKey = 0;     // last key handed to doKey (until the screen is built)
-    int nLastStatus = 0;  // last status handed to doKey
+    int nLastKey = 0;     // last key and status handed to doKey, and the calls
+    int nLastStatus = 0;
     int nDoKeyCalls = 0;
 
 private:

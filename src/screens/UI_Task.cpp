@@ -1,6 +1,6 @@
-// Least bodies until the screen is built.
 #include "screens/UI_Task.h"
 
+#include "screens/ScreenStub.h"
 #include "world/Games.h"
 
 UI_Task* UI_Task::getInstance(Games* game) {
@@ -8,20 +8,21 @@ UI_Task* UI_Task::getInstance(Games* game) {
     return instance;
 }
 
-void UI_Task::doKey(int key, int status, int /*packedTouch*/) {
+void UI_Task::doKey(int key, int status, int packedTouch) {
     nLastKey = key;
     nLastStatus = status;
     ++nDoKeyCalls;
+    ScreenStub::doKey(*this, key, packedTouch);
 }
 
-void UI_Task::drawUI(GTW::Graphics* /*g*/, int /*status*/) {}
+void UI_Task::drawUI(GTW::Graphics* g, int /*status*/) { ScreenStub::drawUI(*this, g, "Tasks"); }
 
 void UI_Task::initMain() {
-    if (!game) return;
-    for (int chain = 0; chain < 3; ++chain) game->checkMainTask(chain);
+    if (!games) return;
+    for (int chain = 0; chain < 3; ++chain) games->checkMainTask(chain);
 }
 
 void UI_Task::initDaily() {
-    if (!game) return;
-    for (int slot = 0; slot < 3; ++slot) game->checkDailyTask(slot);
+    if (!games) return;
+    for (int slot = 0; slot < 3; ++slot) games->checkDailyTask(slot);
 }

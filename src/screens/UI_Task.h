@@ -1,4 +1,5 @@
-// Screen stub: the least the running game needs until the screen is built.
+// Task screen. Until it is built: the opening, the fade-in and the close
+// button of every screen (ScreenStub), and the task re-checks.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +20,8 @@ public:
     void initMain();
     void initDaily();
 
-    int nLastKey = 0;     // last key handed to doKey (until the screen is built)
-    int nLastStatus = 0;  // last status handed to doKey
+    int nLastKey = 0;     // last key and status handed to doKey, and the calls
+    int nLastStatus = 0;
     int nDoKeyCalls = 0;
 
 private:

@@ -1,4 +1,5 @@
-// Screen stub: the least the running game needs until the screen is built.
+// Revive screen. Until it is built: the opening, the fade-in and the close
+// button of every screen (ScreenStub), with the init its openers call.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +17,8 @@ public:
     uint8_t isVideoOffered = 0;  // the death dialog offers a video revive
     int isTimeOver = 0;          // the stage time ran out
 
-    int nLastKey = 0;     // last key handed to doKey (until the screen is built)
-    int nLastStatus = 0;  // last status handed to doKey
+    int nLastKey = 0;     // last key and status handed to doKey, and the calls
+    int nLastStatus = 0;
     int nDoKeyCalls = 0;
 
 private:

@@ -182,6 +182,7 @@ void Games::deleteWorldObjects() {
 int Games::newGame() {
     Catdisp* c = catdisp;
     if (c) c->isNoSave = 1;
+    if (c) c->clearGuideProgress();
     forgetMapStates();
     statusRecord = StatusRecord();
 

@@ -76,30 +76,14 @@ void setHidden(XPlayer* hero, bool hidden, bool second) {
     hero->isStoryView = second ? 1 : 0;
 }
 
-// The hero's guide field of a guide number (-3: the flag of group 3).
+// The guide's flags: the lesson tracks by their guide number, and the three
+// further flags of numbers 11 and 12 and of group 3.
 void setGuideFlag(XPlayer* hero, int t) {
     if (!hero) return;
-    uint8_t* field = nullptr;
-    switch (t) {
-        case -3: field = &hero->guideFlagG3; break;
-        case 4: field = &hero->isGuideForge; break;
-        case 5: field = &hero->isGuideEnhance; break;
-        case 6: field = &hero->isGuideSkill; break;
-        case 7: field = &hero->isGuideEquip; break;
-        case 9: field = &hero->isGuideStatus; break;
-        case 11: field = &hero->guideFlag11; break;
-        case 12: field = &hero->guideFlag12; break;
-        case 14: field = &hero->isGuidePet; break;
-        case 18: field = &hero->isGuideMove; break;
-        case 19: field = &hero->isGuideBurst; break;
-        case 21: field = &hero->isGuideGamble; break;
-        case 22: field = &hero->isGuideStageClear; break;
-        case 23: field = &hero->isGuideTimeLimit; break;
-        case 24: field = &hero->isGuideWaves; break;
-        case 25: field = &hero->isGuidePotion; break;
-        default: break;
-    }
-    if (field) *field = 1;
+    if (t == 11) hero->guideFlag11 = 1;
+    else if (t == 12) hero->guideFlag12 = 1;
+    else if (t == -3) hero->guideFlagG3 = 1;
+    else if (uint8_t XPlayer::*flag = Catdisp::guideTrackFlag(t)) hero->*flag = 1;
 }
 
 void setGuideStep(XPlayer* hero, int step) {
@@ -129,14 +113,15 @@ void openStageSelect(Games*) {}
 
 void openStageClear(Games*) {}
 
-// The overlay animation is not built: it ends at once.
+// The canvas plays the set the word chose; the script waits while it runs.
 void startOverlayAnime(Catdisp* c) {
-    if (c) c->isUiAnimeOn = 1;
+    if (c) c->loadUiAnime(c->nUiAnimeId);
 }
 
-bool runOverlayAnime(Catdisp* c, GTW::Graphics*) {
-    if (c) c->isUiAnimeOn = 0;
-    return false;
+bool runOverlayAnime(Catdisp* c, GTW::Graphics* gr) {
+    if (!c) return false;
+    c->drawUiAnime(gr, true);
+    return c->isUiAnimeOn != 0;
 }
 
 }  // namespace ScriptCallees

@@ -19,14 +19,25 @@ protected:
         // Screens live for the whole run and keep the game they were made with;
         // every test makes a new game, so point the screens a load touches at it.
         Games* g = disp->games;
-        UI_Task::getInstance(g)->game = g;
-        UI_StageClear::getInstance(g)->game = g;
-        UI_Huodong::getInstance(g)->game = g;
-        UI_WareHouse::getInstance(g)->game = g;
+        UI_Task::getInstance(g)->games = g;
+        UI_StageClear::getInstance(g)->games = g;
+        UI_Huodong::getInstance(g)->games = g;
+        UI_WareHouse::getInstance(g)->games = g;
         disp->nCanvasStatus = CANVAS_MENU;
         disp->nMenuSubStatus = 0;
         // The skipped logo must not end later and send the game back to the menu.
         if (eng::Node* top = getSceneLayer(LAYER_TOP)) top->removeAllChildren();
+    }
+
+    // A tap at a design point as a finger gives it: down, 6 frames, up, then
+    // 8 frames for the release to take effect.
+    void tap(float x, float y) {
+        const eng::Viewport v = eng::Display::getInstance()->getViewport();
+        const float px = v.offsetX + x * v.scale, py = v.offsetY + y * v.scale;
+        engine.press(px, py);
+        engine.step(6);
+        engine.release(px, py);
+        engine.step(8);
     }
 
     // Starts a load the way its callers do.
@@ -45,16 +56,6 @@ protected:
             ++ticks;
         }
         return ticks;
-    }
-
-    // A finger's tap at design point (x, y): pressed for 6 frames, then 8 more frames.
-    void tap(float x, float y) {
-        const eng::Viewport v = eng::Display::getInstance()->getViewport();
-        const float px = v.offsetX + x * v.scale, py = v.offsetY + y * v.scale;
-        engine.press(px, py);
-        engine.step(6);
-        engine.release(px, py);
-        engine.step(8);
     }
 
     // From the menu, a new game with the first hero as a player starts one:

@@ -78,6 +78,10 @@ TEST_F(DemoScripts, ANewGamePlaysTheStartScriptAndReachesPlay) {
     EXPECT_EQ(g()->bufferMap->isBarsOpening, 0);
     EXPECT_EQ(disp->isMoveGuideSeen, 1);
     EXPECT_EQ(g()->isGuideInputLock, 1);
+    // The lesson stage's camera stays on its first section.
+    engine.step(10);
+    EXPECT_EQ(disp->nSection, 1);
+    EXPECT_EQ(g()->mapView.offsetX, 0);
 }
 
 TEST_F(DemoScripts, TheVillagerGivesGoldOnceThenOffersTheStage) {
