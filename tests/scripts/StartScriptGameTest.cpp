@@ -33,8 +33,10 @@ protected:
         for (int i = 0; i < limit && g()->getStatus() == GS_SCRIPT; ++i) {
             if (Dialog::strInfo) tap(570, 600);
             else engine.step(5);
+            if (disp->isUiAnimeOn) bannerSet = disp->nUiAnimeId;
         }
     }
+    int bannerSet = -1;   // the overlay animation set seen while passing lines
     // Talks to NPC number 1 of the map, as the hero's talk key will.
     void talkToVillager() {
         XObj* villager = nullptr;
@@ -76,6 +78,7 @@ TEST_F(DemoScripts, ANewGamePlaysTheStartScriptAndReachesPlay) {
     // Panned back to the hero, bars closing, the move lesson started.
     EXPECT_LE(std::abs(g()->nCameraX - g()->player->attrs[0]), 47);
     EXPECT_EQ(g()->bufferMap->isBarsOpening, 0);
+    EXPECT_EQ(bannerSet, 62);   // the banner played before the lesson
     EXPECT_EQ(disp->isMoveGuideSeen, 1);
     EXPECT_EQ(g()->isGuideInputLock, 1);
     // The lesson stage's camera stays on its first section.
