@@ -29,11 +29,16 @@ protected:
         return Dialog::strInfo && !Dialog::strInfo->empty() ? Dialog::strInfo->at(0) : std::string();
     }
     // Passes speech lines by tapping the box until the scripts are done.
-    void passLines(int limit = 40) {
+    void passLines(int limit = 80) {
         for (int i = 0; i < limit && g()->getStatus() == GS_SCRIPT; ++i) {
-            if (Dialog::strInfo) tap(570, 600);
-            else engine.step(5);
-            if (disp->isUiAnimeOn) bannerSet = disp->nUiAnimeId;
+            if (Dialog::strInfo) {
+                tap(570, 600);
+                continue;
+            }
+            for (int f = 0; f < 5; ++f) {
+                engine.step(1);
+                if (disp->isUiAnimeOn) bannerSet = disp->nUiAnimeId;
+            }
         }
     }
     int bannerSet = -1;   // the overlay animation set seen while passing lines
