@@ -262,6 +262,12 @@ public:
     void drawJieSuanRandom(GTW::Graphics* g, int mode);
     // ---- end HUD ----
 
+    // ---- combat: hero fields the level set-up and the deaths write ----
+    uint8_t isMinionOut = 0;               // a boss's minions are out (they die with it)
+    int nMinionCount = 0;
+    int16_t baseAttrs[4] = {};             // the level row's base attributes
+    // ---- end combat ----
+
 private:
     void freeOwned();
 };

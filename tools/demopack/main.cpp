@@ -9,6 +9,8 @@
 #include "demopack/WorldMaps.h"  // world
 #include "demopack/WorldObjects.h"  // objects
 #include "demopack/DialogBoxSet.h"  // dialog
+#include "demopack/CombatEffects.h"  // combat
+#include "demopack/CombatTables.h"  // combat
 #include "demopack/GuideContent.h"  // tutorial guide
 #include "demopack/WorldScripts.h"  // scripts
 
@@ -30,6 +32,8 @@ int main(int argc, char** argv) {
     addWorldMaps(demo);         // world
     addWorldObjects(demo);      // objects
     addDialogBoxSet(demo);      // dialog (replaces the generic set 31)
+    addCombatTables(demo);      // combat
+    addCombatEffects(demo);     // combat
     addGuideContent(demo);      // tutorial guide (set 38, frames of sets 2 and 48, sets 26, 33, 62)
     addWorldScriptClasses(demo);  // scripts
     // ---- end content families ----
