@@ -11,6 +11,7 @@
 #include "objects/Magic.h"
 #include "objects/XPlayer.h"
 #include "support/Golden.h"
+#include "world/GameShare.h"
 #include "world/GamesData.h"
 
 namespace {
@@ -38,6 +39,10 @@ protected:
         ASSERT_TRUE(stepUntil([] { return disp->nCanvasStatus == CANVAS_GAME; }, 400));
         g = disp->games;
         ASSERT_EQ(g->nCurMap, 3);
+        // The stage's start script (the lesson's opening) is not this battle's: end it unplayed.
+        ASSERT_TRUE(stepUntil([this] { return g->getStatus() == GS_SCRIPT; }, 20));
+        g->gameShare->retireAll();
+        g->setStatus(GS_PLAY);
         g->reflashNpcs();
         engine.step(2);
         for (int i = 0; i < g->vecNpcs->size(); ++i) {

@@ -13,10 +13,7 @@ namespace {
 
 // The opening of the first stage's start script: the banner (screen
 // animation set 62, one extra tick a frame), then the move lesson (guide 18).
-// Its map-entry word readies the monsters and locks the lesson stage's
-// camera on its first section, as the demo stage's own script does.
 const int32_t kOpening[] = {
-    static_cast<int32_t>((1u << 28) | (5u << 20) | 3u),
     static_cast<int32_t>((12u << 28) | (4u << 20) | (7u << 17) | (62u << 10) | (8u << 5) | 1u),
     static_cast<int32_t>((12u << 28) | (4u << 20) | (2u << 17) | (18u << 10)),
 };
@@ -33,14 +30,18 @@ protected:
         GameFixture::TearDown();
     }
 
-    // The map's start script (index 1) holds the opening words.
+    // The map's start script (index 1) holds the opening words; the other
+    // scripts (the monsters' stage set-up) stay.
     void giveTheStageItsOpening(Games* g) {
         savedScripts = g->scriptWords;
         savedCount = g->nScriptCount;
-        opening = new int32_t[3]{kOpening[0], kOpening[1], kOpening[2]};
-        scripts = new int32_t*[2]{savedScripts && savedCount > 0 ? savedScripts[0] : nullptr, opening};
+        opening = new int32_t[2]{kOpening[0], kOpening[1]};
+        const int n = savedCount > 2 ? savedCount : 2;
+        scripts = new int32_t*[static_cast<size_t>(n)]();
+        for (int i = 0; i < savedCount && savedScripts; ++i) scripts[i] = savedScripts[i];
+        scripts[1] = opening;
         g->scriptWords = scripts;
-        g->nScriptCount = 2;
+        g->nScriptCount = n;
     }
 
     int32_t** savedScripts = nullptr;

@@ -102,15 +102,15 @@ void addFirstStageScripts(content::MapFile& m) {
     for (int k = 0; k < 4; ++k) m.npcClasses.push_back(static_cast<int16_t>(kDemoHazardClassFirst + k));
     m.npcClasses.push_back(kDemoPortraitClass);
     for (int k = 0; k <= 4; ++k) m.pictureIds.push_back(static_cast<int16_t>(kHazardPictureFirst + k));
-    // Script 1: the monsters (NPC number 1) and the map start.
-    content::MapScript s;
-    s.texts = {
+    // Script 1 is the map start. The monsters are NPC number 2 with script 2:
+    // an object's group becomes its script number, and group 1 is the hero's side.
+    content::MapScript start;
+    start.texts = {
         "@0003$7Scout:Monsters gather by the hut at the end of the path.\n"
         "@0003$7Scout:They wait until you are ready.",
         "@0088$88:Then I had better learn to move first.",
     };
-    s.words = content::assembleOrDie(R"(
-        1 0 SPAWN_SETUP levelKind=0 level=0 dir=3   # map entry: each monster readies for the stage
+    start.words = content::assembleOrDie(R"(
         12 0 ACTOR sub=5 g=2 a=1                     # the bars open
         12 0 ACTOR sub=5 g=5 a=25 b=6                # pan over the stage to the hut
         12 0 TEXT text=0 textKind=1                  # the scout speaks
@@ -120,7 +120,15 @@ void addFirstStageScripts(content::MapFile& m) {
         12 0 CONTROL group=7 s=8 t=62 d=-14          # the banner (screen animation set 62)
         12 0 CONTROL group=2 t=18                    # the move lesson
     )");
-    m.scripts.push_back(s);
+    m.scripts.push_back(start);
+    content::MapScript monsters;
+    monsters.words = content::assembleOrDie(R"(
+        1 0 SPAWN_SETUP levelKind=1 level=4 dir=3    # map entry: level 1 of monster row 3, readied for the stage
+    )");
+    m.scripts.push_back(monsters);
+    const int32_t monster = m.cellWord(1, 0, 3, 1);
+    for (int32_t& cell : m.cells)
+        if (cell == monster) cell = m.cellWord(1, 0, 3, 2);
 }
 
 void addVillagerScript(content::MapFile& m) {
