@@ -691,6 +691,9 @@ public:
     // ---- working members of later work ----
     // (each engineer adds working members inside its own section above, or here
     //  inside a block marked with its section name)
+    // ---- hero: the running stage's pet revival ----
+    int hasPetRevive = 0;   // a battle pet's free revival is armed for this stage
+    // ---- end hero ----
     // ---- end working members of later work ----
 
 private:

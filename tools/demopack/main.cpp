@@ -9,6 +9,7 @@
 #include "demopack/WorldMaps.h"  // world
 #include "demopack/WorldObjects.h"  // objects
 #include "demopack/DialogBoxSet.h"  // dialog
+#include "demopack/HeroTables.h"  // hero
 #include "demopack/CombatEffects.h"  // combat
 #include "demopack/CombatTables.h"  // combat
 #include "demopack/GuideContent.h"  // tutorial guide
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     addCanvasIndex(demo);       // canvas
     addCanvasScreenSets(demo);  // canvas
     addCanvasTables(demo);      // canvas
+    addHeroTables(demo);        // hero (replaces its generic tables)
     addCanvasPictures(demo);    // canvas
     addFrontendContent(demo);   // front end
     addWorldMaps(demo);         // world
