@@ -9,11 +9,13 @@
 #include "objects/XObj.h"
 #include "objects/XPlayer.h"
 #include "screens/GameUI.h"
+#include "world/GameShare.h"
 #include "world/Games.h"
 #include "world/GamesData.h"
 
 namespace ScriptCallees {
 
+// Level set-up of a placed monster: the world object's own rules.
 void setLevel(XObj* o, int kind, int level, int extra, bool flag) {
     if (o) o->setLevel(kind, level, extra, flag);
 }
@@ -26,9 +28,14 @@ void createMagic(Games* g, int x, int y, int cls, int ticks) {
     if (g && g->gamesData) g->gamesData->Fin_CreatMagic(x, y, 0, cls, ticks, nullptr, nullptr, false);
 }
 
-// Without the path search the walker steps onto the target cell at once.
-void autoMove(GameShare*, XObj* o, int col, int row) {
+// The AI's path move; on a map without a path finder the walker steps onto
+// the target cell at once.
+void autoMove(GameShare* share, XObj* o, int col, int row) {
     if (!o || !o->games || !o->attrs || !o->state) return;
+    if (share && o->games->findRound) {
+        share->aiAutoMove(o, col, row);
+        return;
+    }
     int16_t p[2] = {0, 0};
     o->games->gridToPos(col, row, p);
     o->attrs[0] = p[0];
@@ -43,8 +50,10 @@ void setHeadMark(XObj* o, int mark) {
 }
 
 void setScriptWalk(XObj*, bool) {}
-bool isActionFinished(const XObj*) { return false; }
-void setActionFinished(XObj*, bool) {}
+bool isActionFinished(const XObj* o) { return o && o->isActionDone; }
+void setActionFinished(XObj* o, bool on) {
+    if (o) o->isActionDone = on ? 1 : 0;
+}
 
 void eventTask(Games* g, XObj* source, int sub, int task, int v, int d) {
     if (g && g->gamesData) g->gamesData->EventTask(source, sub, task, v, d);

@@ -98,7 +98,7 @@ TEST(ScriptAssembler, MapDumpsListTheirScripts) {
     const std::string dump = out.str();
     EXPECT_NE(dump.find("script 1 (NPC 1):"), std::string::npos);
     EXPECT_NE(dump.find("text 1: \"@0088$88:"), std::string::npos);
-    EXPECT_NE(dump.find(": 1 0 SPAWN_SETUP levelKind=1 level=4 dir=3"), std::string::npos);
+    EXPECT_NE(dump.find(": 1 0 SPAWN_SETUP levelKind=0 level=0 dir=0"), std::string::npos);
     EXPECT_NE(dump.find(": 12 0 CONTROL group=2 t=18 s=0 d=-15"), std::string::npos);
 }
 

@@ -27,19 +27,11 @@ TEST_F(FirstMap, NewGameFromTheMenuShowsTheLoadAndTheFirstMap) {
 
 TEST_F(FirstMap, TheHarbourTownStandsRoundTheHero) {
     newGameOnFirstMap();
-    disp->nEntryMap = 2;
-    disp->nEntryCol = 8;
-    disp->nEntryRow = 17;
-    disp->nEntryDir = 0;
-    startLoad(3);
+    startLoadToTown();
     ASSERT_TRUE(stepUntil([] { return disp->nCanvasStatus == CANVAS_GAME; }, 200));
     Games* g = disp->games;
     ASSERT_EQ(g->nCurMap, 2);
-    // The demo hero has no move speed, so the camera would never catch up:
-    // put it where following him ends.
-    g->nCameraX = g->player->attrs[0];
-    g->nCameraY = g->player->attrs[1];
-    g->setCenter(g->nCameraX, g->nCameraY, false, true);
+    // The demo hero has no move speed: the map change puts the camera by him.
     engine.step(10);
     expectMatchesGolden(engine.screenshot(), "objects_town_map");
 }

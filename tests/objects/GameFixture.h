@@ -13,6 +13,8 @@
 
 class GameFixture : public LaunchedGameTest {
 protected:
+    using LaunchedGameTest::LaunchedGameTest;
+
     // Past the logo, straight into the menu.
     void toMenu() {
         engine.step(4);
@@ -68,6 +70,33 @@ protected:
         engine.step(20);
         tap(677, 415);   // confirm the first hero
         ASSERT_EQ(disp->nCanvasStatus, CANVAS_LOADING);
+    }
+
+    // A tap in design units, as a finger would: press, hold 6 frames, lift.
+    void tapDesign(float x, float y) {
+        const eng::Viewport v = eng::Display::getInstance()->getViewport();
+        const float px = v.offsetX + x * v.scale, py = v.offsetY + y * v.scale;
+        engine.press(px, py);
+        engine.step(6);
+        engine.release(px, py);
+        engine.step(8);
+    }
+
+    // A map change to the harbour town, onto the cell a saved game resumes on.
+    void startLoadToTown() {
+        disp->nEntryMap = 2;
+        disp->nEntryCol = 8;
+        disp->nEntryRow = 17;
+        disp->nEntryDir = 0;
+        startLoad(3);
+    }
+
+    // Takes the first stage's start script (script 1, run once its monsters
+    // have appeared) off the loaded map, for tests of the battle itself.
+    static void withoutStartScript(Games* g) {
+        if (!g->scriptWords || g->scriptCount() < 2) return;
+        delete[] g->scriptWords[1];
+        g->scriptWords[1] = nullptr;
     }
 
     // A new game on the first map, its stage monsters brought into play.

@@ -30,18 +30,14 @@ protected:
         GameFixture::TearDown();
     }
 
-    // The map's start script (index 1) holds the opening words; the other
-    // scripts (the monsters' stage set-up) stay.
+    // The map's start script (index 1) holds the opening words.
     void giveTheStageItsOpening(Games* g) {
         savedScripts = g->scriptWords;
         savedCount = g->nScriptCount;
         opening = new int32_t[2]{kOpening[0], kOpening[1]};
-        const int n = savedCount > 2 ? savedCount : 2;
-        scripts = new int32_t*[static_cast<size_t>(n)]();
-        for (int i = 0; i < savedCount && savedScripts; ++i) scripts[i] = savedScripts[i];
-        scripts[1] = opening;
+        scripts = new int32_t*[2]{savedScripts && savedCount > 0 ? savedScripts[0] : nullptr, opening};
         g->scriptWords = scripts;
-        g->nScriptCount = n;
+        g->nScriptCount = 2;
     }
 
     int32_t** savedScripts = nullptr;
@@ -61,8 +57,7 @@ TEST_F(MoveLesson, BannerThenTheMoveLessonUntilTheJoystickIsTouched) {
     Games* g = disp->games;
     ASSERT_NE(g->player, nullptr);
     giveTheStageItsOpening(g);
-    // The map entry (readying the monsters) leads to the map start.
-    g->setStatus(GS_ENTER_MAP_FIRST);
+    g->setStatus(GS_MAP_START);
 
     ASSERT_TRUE(stepUntil([] { return disp->isUiAnimeOn != 0; }, 10));
     engine.step(12);

@@ -23,6 +23,8 @@ protected:
     void newGameFromTheMenu() {
         startNewGameFromTheMenu();
         ASSERT_TRUE(stepUntil([] { return disp->nCanvasStatus == CANVAS_GAME; }, 400));
+        // Past the attack and skill lessons, which would otherwise hold the input over the speech.
+        disp->isAttackUnlocked = disp->isSkillUnlocked = 1;
     }
     static Games* g() { return disp->games; }
     static std::string shownLine() {
@@ -71,7 +73,7 @@ TEST_F(DemoScripts, ANewGamePlaysTheStartScriptAndReachesPlay) {
     EXPECT_EQ(g()->bufferMap->nBarHeight, 40);
     expectMatchesGolden(engine.screenshot(), "scripts_start_pan");
 
-    // The scout speaks with a portrait; the monsters wait hidden.
+    // The scout speaks with a portrait.
     ASSERT_TRUE(stepUntil([] { return shownLine().find("Monsters gather") == 0; }, 300));
     EXPECT_EQ(Dialog::getInstance(g())->strSpeaker, "Scout");
     EXPECT_NE(Dialog::getInstance(g())->pPicture, nullptr);
@@ -86,10 +88,6 @@ TEST_F(DemoScripts, ANewGamePlaysTheStartScriptAndReachesPlay) {
     EXPECT_EQ(bannerSet, 62);   // the banner played before the lesson
     EXPECT_EQ(disp->isMoveGuideSeen, 1);
     EXPECT_EQ(g()->isGuideInputLock, 1);
-    // The lesson stage's camera stays on its first section.
-    engine.step(10);
-    EXPECT_EQ(disp->nSection, 1);
-    EXPECT_EQ(g()->mapView.offsetX, 0);
 }
 
 TEST_F(DemoScripts, TheVillagerGivesGoldOnceThenOffersTheStage) {

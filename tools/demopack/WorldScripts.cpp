@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "canvas/Catdisp.h"
 #include "content/KeyFrameWords.h"
 #include "content/MapFileWriter.h"
 #include "content/ScriptAssembler.h"
@@ -14,7 +13,6 @@ namespace {
 
 constexpr int kHazardPictureFirst = 290;
 constexpr int kPortraitPicture = 294;
-constexpr int kLessonStageKind = 3;
 
 // A still class: one frame list per variant of a strip, every frame with
 // the body box as its key frame.
@@ -92,19 +90,17 @@ void addWorldScriptClasses(DemoPack& demo) {
         addStripClass(demo, kDemoHazardClassFirst + k, 40 + k, kHazardPictureFirst + k, hazardStrip(40 + k), 48, 48,
                       {-20, -40, 20, 0}, false);
     addStripClass(demo, kDemoPortraitClass, 51, kPortraitPicture, portraitStrip(), 96, 96, {-40, -90, 40, 0}, true);
-    // The first stage is the lesson stage: its monsters wait for the start
-    // script instead of skipping it.
-    std::vector<std::vector<content::TableCell>>& info = demo.pack.tables[DS_MAP_INFO].rows;
-    if (static_cast<int>(info.size()) > kDemoFirstMap) info[kDemoFirstMap][1] = kLessonStageKind;
 }
 
 void addFirstStageScripts(content::MapFile& m) {
     for (int k = 0; k < 4; ++k) m.npcClasses.push_back(static_cast<int16_t>(kDemoHazardClassFirst + k));
     m.npcClasses.push_back(kDemoPortraitClass);
     for (int k = 0; k <= 4; ++k) m.pictureIds.push_back(static_cast<int16_t>(kHazardPictureFirst + k));
-    // Script 1 is the map start. The monsters are NPC number 2 with script 2:
-    // an object's group becomes its script number, and group 1 is the hero's side.
-    content::MapScript start;
+    // Script 1 is the map start. The monsters are NPC number 2 and run script 2
+    // (an object's group becomes its script number; group 1 is the hero's side),
+    // whose map-entry set-up word readies them for the stage.
+    if (m.scripts.size() < 2) m.scripts.resize(2);
+    content::MapScript& start = m.scripts[0];
     start.texts = {
         "@0003$7Scout:Monsters gather by the hut at the end of the path.\n"
         "@0003$7Scout:They wait until you are ready.",
@@ -120,15 +116,8 @@ void addFirstStageScripts(content::MapFile& m) {
         12 0 CONTROL group=7 s=8 t=62 d=-14          # the banner (screen animation set 62)
         12 0 CONTROL group=2 t=18                    # the move lesson
     )");
-    m.scripts.push_back(start);
-    content::MapScript monsters;
-    monsters.words = content::assembleOrDie(R"(
-        1 0 SPAWN_SETUP levelKind=1 level=4 dir=3    # map entry: level 1 of monster row 3, readied for the stage
-    )");
-    m.scripts.push_back(monsters);
-    const int32_t monster = m.cellWord(1, 0, 3, 1);
-    for (int32_t& cell : m.cells)
-        if (cell == monster) cell = m.cellWord(1, 0, 3, 2);
+    content::MapScript& monsters = m.scripts[1];
+    if (monsters.words.empty()) monsters.words = content::assembleOrDie("1 0 SPAWN_SETUP levelKind=0 level=0 dir=0");
 }
 
 void addVillagerScript(content::MapFile& m) {

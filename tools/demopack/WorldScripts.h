@@ -9,8 +9,7 @@ struct MapFile;
 }
 struct DemoPack;
 
-// Sprite classes and pictures of the hazards and portraits; the first stage
-// is a lesson stage.
+// Sprite classes and pictures of the hazards and portraits.
 void addWorldScriptClasses(DemoPack& demo);
 
 // Scripts and class entries of the first stage and of a town.

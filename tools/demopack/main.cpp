@@ -8,11 +8,13 @@
 #include "demopack/FrontendContent.h"  // front end
 #include "demopack/WorldMaps.h"  // world
 #include "demopack/WorldObjects.h"  // objects
+#include "demopack/WorldObjectMarks.h"  // objects: marks, elite bar
 #include "demopack/DialogBoxSet.h"  // dialog
 #include "demopack/HeroTables.h"  // hero
 #include "demopack/CombatEffects.h"  // combat
 #include "demopack/CombatTables.h"  // combat
 #include "demopack/GuideContent.h"  // tutorial guide
+#include "content/DemoSounds.h"  // sounds
 #include "demopack/WorldScripts.h"  // scripts
 
 int main(int argc, char** argv) {
@@ -37,6 +39,8 @@ int main(int argc, char** argv) {
     addCombatTables(demo);      // combat
     addCombatEffects(demo);     // combat
     addGuideContent(demo);      // tutorial guide (set 38, frames of sets 2 and 48, sets 26, 33, 62)
+    addWorldObjectMarks(demo);  // objects: marks, elite bar (extends frame 1 of set 2: after the guide)
+    demo.ok = content::writeDemoSounds(demo.dir) && demo.ok;  // sounds: one file per sound-table entry
     addWorldScriptClasses(demo);  // scripts
     // ---- end content families ----
 
