@@ -17,6 +17,7 @@
 #include "content/DemoSounds.h"  // sounds
 #include "demopack/ItemScreens.h"  // screens
 #include "demopack/GachaStoreScreens.h"  // gacha, store, sign-in, leaderboard
+#include "demopack/WorldScripts.h"  // scripts
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     addItemTables(demo);        // screens: affixes and the bag's rows (after the hero's tables)
     addGachaStoreScreens(demo);  // gacha, store, sign-in, leaderboard (sets 14, 17 frame 2, 27, 36, 53-57, 61)
     addGachaStoreTables(demo);   // the gamble table; store suits and sign-in pets (after the bag's rows)
+    addWorldScriptClasses(demo);  // scripts
     // ---- end content families ----
 
     demo.ok = demo.pack.write(demo.dir) && demo.ok;
