@@ -679,6 +679,7 @@ public:
     uint8_t isExitOpen = 0;             // the go arrow points to an open exit
     uint8_t isFloorBanner = 0;          // the tower's floor banner shows
     int nFloorBannerTicks = 0;
+    uint8_t isFireEnabled = 0, isFirePressed = 0;   // the keypad fire of XPlayer::doFireAndSkill
     // ---- end HUD ----
     // ---- end working members of later work ----
 
