@@ -270,6 +270,7 @@ public:
     void drawJieSuanUI(GTW::Graphics* g);
     void drawJieSuanRandom(GTW::Graphics* g, int mode);
     int nLoggedTouchCmd = 0;   // last held value logged as no command
+    int nRollSoundStep = -1;   // reveal step whose sound the result panel played last
     // ---- end HUD ----
 
 private:
