@@ -9,6 +9,7 @@
 #include "demopack/WorldMaps.h"  // world
 #include "demopack/WorldObjects.h"  // objects
 #include "demopack/DialogBoxSet.h"  // dialog
+#include "demopack/HudContent.h"  // HUD
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     addWorldMaps(demo);         // world
     addWorldObjects(demo);      // objects
     addDialogBoxSet(demo);      // dialog (replaces the generic set 31)
+    addHudContent(demo);        // HUD (frames of sets 2, 48, 60 by index; the HUD's effect sets)
     // ---- end content families ----
 
     demo.ok = demo.pack.write(demo.dir) && demo.ok;
