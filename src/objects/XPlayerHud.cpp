@@ -12,6 +12,7 @@
 #include "gtw/Vector.h"
 #include "objects/EnchantHandler.h"
 #include "objects/EquipSuit.h"
+#include "objects/HudNumbers.h"
 #include "objects/XPet.h"
 #include "objects/XPlayer.h"
 #include "objects/XPlayerHudLayout.h"
@@ -51,8 +52,6 @@ struct HudPaint {
 HudPaint paintOf(Catdisp* c, GTW::Graphics* g, Games* games) {
     return {c, g, c->nScreenWidth, c->nScreenHeight, static_cast<int>(games->statusRecord.words[0])};
 }
-
-std::string twoDigits(int n) { return (n <= 9 ? "0" : "") + std::to_string(n); }
 
 bool hudGatesClosed(XPlayer* hero, const HudPaint& p) {
     Games* games = hero->games;
@@ -145,9 +144,8 @@ void XPlayer::drawSkillButtons(GTW::Graphics* g) {
             else p.piece(hud, 8, 34, x, y);
         }
         if (q[4] < q[2]) {
-            int secs = q[2] - (games->pet ? games->pet->addPlayerRedCd() : 0);
-            if (secs <= 2) secs = 3;
-            drawSweep(x, y, static_cast<float>(nSkillCd[slot]) * 14400.0f / static_cast<float>(secs * 1000), 75);
+            const int secs = skillCooldownTicks(q[2], games->pet ? games->pet->addPlayerRedCd() : 0) / 25;
+            drawSweep(x, y, sweepDegrees(nSkillCd[slot], secs * 1000), 75);
             if (!games->isUIOpen && !Dialog::strInfo) {
                 const int left = nSkillCd[slot] / 25;
                 const std::string text = std::to_string(left);
@@ -214,8 +212,8 @@ void XPlayer::drawUI(GTW::Graphics* g) {
         // 10. The stage clock.
         if (c->isClockOn) {
             const int t = c->nClockTicks;
-            p.digits(W - 160, iy, twoDigits(t / 1500) + ":", 7, 32);
-            p.digits(W - 75, iy, twoDigits((t % 1500) / 25), 7, 32);
+            p.digits(W - 160, iy, clockMinutes(t), 7, 32);
+            p.digits(W - 75, iy, clockSeconds(t), 7, 32);
         }
     }
 
@@ -238,7 +236,7 @@ void XPlayer::drawUI(GTW::Graphics* g) {
         } else {
             p.digits(a[0] + 10, a[1] + 10, std::to_string(c->nPotionsLeft), kDigitStyle, 12);
         }
-        if (itemTimers[4] > 0) drawSweep(a[0], a[1], static_cast<float>(itemTimers[4]) * 14400.0f / 2000.0f, 150);
+        if (itemTimers[4] > 0) drawSweep(a[0], a[1], sweepDegrees(itemTimers[4], 2000), 150);
     }
 
     // 13. The skill buttons.
@@ -479,11 +477,10 @@ void XPlayer::drawUIButton(GTW::Graphics* g) {
         const int x = a[0], y = a[1] + 20;
         GTW::Vector* hud = c->vecUI2;
         if (t > 0) {
-            const int s = (t / 30) % 60;
-            p.piece(hud, 27, (t / 1800) % 10, x - 30, y);
+            p.piece(hud, 27, onlineMinuteDigit(t), x - 30, y);
             p.piece(hud, 27, 10, x - 15, y);
-            p.piece(hud, 27, s / 10, x - 5, y);
-            p.piece(hud, 27, s % 10, x + 15, y);
+            p.piece(hud, 27, onlineSecondTens(t), x - 5, y);
+            p.piece(hud, 27, onlineSecondUnits(t), x + 15, y);
         } else {
             g->setGsize(15);
             g->drawString("Get", x, a[1] + 30, 0xFFFFFF, GTW::ANCHOR_HCENTER | GTW::ANCHOR_VCENTER, 255);

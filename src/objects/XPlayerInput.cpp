@@ -14,6 +14,7 @@
 #include "gtw/Vector.h"
 #include "objects/EnchantHandler.h"
 #include "objects/EquipSuit.h"
+#include "objects/HudNumbers.h"
 #include "objects/XPet.h"
 #include "objects/XPlayer.h"
 #include "objects/XPlayerHudLayout.h"
@@ -48,7 +49,6 @@ constexpr int kMenuSound = 58;
 constexpr int kPotionSound = 75;
 constexpr int kTalkTrigger = 7;
 constexpr int kPreviewTag = 100;
-constexpr int kTicksPerCdSecond = 25;
 
 // How a HUD button opens its screen (the common opening with its differences).
 struct Opening {
@@ -80,12 +80,6 @@ Screen* screenOf(Games* g) {
     s->games = g;
     s->catdisp = g->catdisp;
     return s;
-}
-
-int cooldownTicks(int seconds, int reduction) {
-    int c = seconds - reduction;
-    if (c <= 2) c = 3;
-    return c * kTicksPerCdSecond;
 }
 
 }  // namespace
@@ -641,7 +635,7 @@ void XPlayer::castSkill(int slot, int slotNumber, bool withPassives) {
             if (r == 146 || r == 147) reduction += Games::getPassiveSkillValue(r);
         }
     }
-    nSkillCd[slot] = cooldownTicks(q[2], reduction);
+    nSkillCd[slot] = skillCooldownTicks(q[2], reduction);
     q[4] = 0;
 }
 
@@ -663,7 +657,7 @@ void XPlayer::castUltimate() {
     if (suit->reduceAngaddCd()) {
         if (castQuickSlot(3, 4)) {
             nLastSkillSlot = 3;
-            nSkillCd[3] = cooldownTicks(30, reduction);
+            nSkillCd[3] = skillCooldownTicks(30, reduction);
             q[2] = 30;
             q[4] = 0;
         }
