@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "canvas/Catdisp.h"
 #include "demopack/DemoPack.h"
+#include "demopack/WorldMaps.h"
 
 namespace {
 
@@ -196,6 +198,14 @@ struct Builder {
             if (!text.empty()) centredLabel(p, x, y, w, h, text, cell, 0xFFFFFFFF);
         }, opacity);
     }
+    // A plate for a number drawn from its left part, its letter at the right end.
+    int platePiece(int w, int h, uint32_t rim, const std::string& letter) {
+        return atlas.add(w, h, [=](Picture& p, int x, int y) {
+            p.fillRect(x, y, w, h, 0x202020C0);
+            p.frameRect(x, y, w, h, rim);
+            label(p, x + w - 14, y + (h - 10) / 2, letter, 2, rim);
+        });
+    }
     int labelPiece(const std::string& text, int cell, uint32_t colour) {
         const int w = labelWidth(text, cell) + 4, h = 5 * cell + 4;
         return atlas.add(w, h, [=](Picture& p, int x, int y) {
@@ -259,8 +269,8 @@ void addHudSet(Builder& b) {
         {40, {-470, 110, b.boxPiece(120, 40, 0x202020C0, 0xE8C870FF)}},
         {41, {-470, 82, b.labelPiece("TIME", 2, 0xFFE080FF)}},
         {42, {-45, 45, b.buttonPiece(60, 60, 0x606060FF, "II", 4)}},
-        {49, {-330, 35, b.boxPiece(150, 32, 0x202020C0, 0xE8C870FF, "G", 2)}},
-        {50, {-160, 35, b.boxPiece(150, 32, 0x202020C0, 0x80C0FFFF, "D", 2)}},
+        {49, {-330, 35, b.platePiece(150, 32, 0xE8C870FF, "G")}},
+        {50, {-160, 35, b.platePiece(150, 32, 0x80C0FFFF, "D")}},
     };
     // The gold and diamond plates keep their letter at the left end.
     slot(set, 0) = b.anchors(57, f0);
@@ -348,8 +358,8 @@ void addHudSet(Builder& b) {
             f45.push_back({0, 0, b.digits[static_cast<size_t>(i)]});
             f47.push_back({0, 0, b.goldDigits[static_cast<size_t>(i)]});
         }
-        f45.push_back({0, 0, b.labelPiece("EXP", 3, 0x80FF90FF)});
-        f47.push_back({0, 0, b.labelPiece("GOLD", 3, 0xFFD040FF)});
+        f45.push_back({0, 0, b.labelPiece("XP", 2, 0x80FF90FF)});
+        f47.push_back({0, 0, b.discPiece(20, 0xC09020FF, 0xFFE060FF)});
         slot(set, 45) = b.frame(f45);
         slot(set, 47) = b.frame(f47);
         // 44 and 46: the rolling digits, three blurred glyphs.
@@ -386,7 +396,7 @@ void addHudSet(Builder& b) {
     const int title = b.labelPiece("STAGE CLEAR", 5, 0xFFE080FF);
     slot(set, 41) = b.anchors(10, {{0, {-300, 0, panel}}, {4, {-300, -185, title}},
                                    {1, {-300, -120, A}}, {2, {-440, -110, A}}, {3, {-150, -10, A}},
-                                   {7, {-540, 20, A}}, {9, {-540, 75, A}}});
+                                   {7, {-500, 20, A}}, {9, {-500, 75, A}}});
     slot(set, 42) = b.anchors(13, {
         {1, {0, 0, b.discPiece(120, 0xFFE06060, 0xFFFFA040)}},
         {2, {0, 0, b.discPiece(100, 0x40306080, 0x60508080)}},
@@ -432,15 +442,15 @@ void addTownSet(Builder& b) {
     std::vector<std::pair<int, FramePair>> open = {{0, {-283, 0, bar}}};
     std::vector<int> entries;
     for (int i = 0; i < 8; ++i) {
-        entries.push_back(b.buttonPiece(66, 66, 0x405080FF, kEntries[i], 2));
-        open.push_back({5 + i, {-500 + 62 * i, 0, entries.back()}});
+        entries.push_back(b.buttonPiece(54, 66, 0x405080FF, kEntries[i], 1));
+        open.push_back({5 + i, {-505 + 56 * i, 0, entries.back()}});
     }
     slot(set, 3) = b.anchors(13, open);
     // Frames 1-2 opening and 4-5 closing: the bar part way out.
     for (int f : {1, 2, 4, 5}) {
         const int shown = (f == 1 || f == 5) ? 3 : 6;
         std::vector<FramePair> part = {{-60 - 36 * shown, 0, b.boxPiece(72 * shown, 90, 0x201810C0, 0xE8C870FF)}};
-        for (int i = 8 - shown; i < 8; ++i) part.push_back({-500 + 62 * i, 0, entries[static_cast<size_t>(i)]});
+        for (int i = 8 - shown; i < 8; ++i) part.push_back({-505 + 56 * i, 0, entries[static_cast<size_t>(i)]});
         slot(set, f) = b.frame(part);
     }
     // Frame 6: the corner buttons at (W, H); the money plates at (W, 0).
@@ -452,8 +462,8 @@ void addTownSet(Builder& b) {
         {6, {-60, -320, b.buttonPiece(80, 80, 0x2070A0FF, "TASKS", 2)}},
         {7, {-60, -400, b.buttonPiece(80, 40, 0x606060FF, "OPTION", 2)}},
         {15, {-160, -220, b.buttonPiece(86, 86, 0x607080FF, "MAIL", 3)}},
-        {9, {-160, 95, b.boxPiece(150, 32, 0x202020C0, 0x80C0FFFF, "D", 2)}},
-        {11, {-330, 95, b.boxPiece(150, 32, 0x202020C0, 0xE8C870FF, "G", 2)}}});
+        {9, {-160, 95, b.platePiece(150, 32, 0x80C0FFFF, "D")}},
+        {11, {-330, 95, b.platePiece(150, 32, 0xE8C870FF, "G")}}});
     // Frame 7: the red dot, pulsing.
     std::vector<FramePair> dot;
     for (int k = 0; k < 7; ++k) dot.push_back({0, 0, b.discPiece(18 + (k < 4 ? k : 6 - k) * 2, 0xFF2020FF, 0xFF8080FF)});
@@ -462,8 +472,8 @@ void addTownSet(Builder& b) {
     std::vector<FramePair> sparkle, badge;
     for (int k = 0; k < 8; ++k) sparkle.push_back({-400 + 15 * k - 50, -95, b.discPiece(10, 0xFFFFFFC0, 0xFFFFFFFF)});
     slot(set, 8) = b.frame(sparkle);
-    badge.push_back({350, 60, b.labelPiece("WARRIOR", 2, 0xFFE0C0FF)});
-    badge.push_back({350, 60, b.labelPiece("MAGE", 2, 0xE0C0FFFF)});
+    badge.push_back({120, 125, b.labelPiece("WARRIOR", 2, 0xFFE0C0FF)});
+    badge.push_back({120, 125, b.labelPiece("MAGE", 2, 0xE0C0FFFF)});
     for (int k = 2; k < 8; ++k) badge.push_back({0, 0, A});
     slot(set, 9) = b.frame(badge);
     // Frame 10: the top bar (store, gacha, video, online reward, talents).
@@ -593,7 +603,23 @@ void addEffectSets(Builder& b) {
 
 }  // namespace
 
+// Stage row 0, the first stage: where it starts (for playing it again) and what it pays.
+void addFirstStageRow(DemoPack& demo) {
+    if (demo.pack.tables.size() <= static_cast<size_t>(DS_STAGE)) return;
+    content::DataTable& stages = demo.pack.tables[DS_STAGE];
+    if (stages.rows.empty() || stages.rows[0].size() < 24) return;
+    std::vector<content::TableCell>& row = stages.rows[0];
+    row[1] = kDemoFirstMap;
+    row[2] = kDemoFirstCol;
+    row[3] = kDemoFirstRow;
+    row[14] = 1;     // facing right
+    row[9] = 120;    // experience
+    row[10] = 250;   // gold
+    row[23] = 0;     // the pet whose souls it pays
+}
+
 void addHudContent(DemoPack& demo) {
+    addFirstStageRow(demo);
     Builder b(demo);
     addHudSet(b);
     addTownSet(b);
