@@ -11,15 +11,6 @@
 namespace {
 
 class FirstMap : public GameFixture {
-protected:
-    void tap(float x, float y) {
-        const eng::Viewport v = eng::Display::getInstance()->getViewport();
-        const float px = v.offsetX + x * v.scale, py = v.offsetY + y * v.scale;
-        engine.press(px, py);
-        engine.step(6);
-        engine.release(px, py);
-        engine.step(8);
-    }
 };
 
 TEST_F(FirstMap, NewGameFromTheMenuShowsTheLoadAndTheFirstMap) {

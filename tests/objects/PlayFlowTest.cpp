@@ -17,17 +17,6 @@ namespace {
 
 class PlayFlow : public GameFixture {
 protected:
-    eng::Vec2 out(float x, float y) {
-        const eng::Viewport v = eng::Display::getInstance()->getViewport();
-        return {v.offsetX + x * v.scale, v.offsetY + y * v.scale};
-    }
-    void tap(float x, float y) {
-        const eng::Vec2 p = out(x, y);
-        engine.press(p.x, p.y);
-        engine.step(6);
-        engine.release(p.x, p.y);
-        engine.step(8);
-    }
     // Centre of anchor k of a frame placed at (px, py), in design units.
     eng::Vec2 anchor(GTW::Vector* set, int frame, int px, int py, int k) {
         short p[2] = {0, 0};
