@@ -11,6 +11,7 @@
 #include <vector>  // [present] growable line lists of the text layout
 
 class Games;
+class XPlayer;
 class BaseMusic;
 class RMSMg;
 namespace GTW {
@@ -414,11 +415,6 @@ public:
     void drawMusic(GTW::Graphics* g, int value);
     // Length of a screen animation set's frame sequence (0 when unloaded).
     static int uiFrameCount(GTW::Vector* set);
-    // The tutorial guide's tick and overlay, as the front end calls them. Least
-    // bodies in CatdispGuidePending.cpp until the guide is built (its builder
-    // moves these two lines into the tutorial guide section).
-    void runGuild();
-    void drawGuild(GTW::Graphics* g);
 
     uint8_t isAboutPending = 0;
     int nAboutLines = 0, nHelpLines = 0;
@@ -502,6 +498,31 @@ public:
     // ---- end staged loading ----
 
     // ---- tutorial guide ----
+    // World steps of the tracks that are on, once per tick before the game's run.
+    void runGuild();
+    // The overlay of every track that is on, after the game's paint.
+    void drawGuild(GTW::Graphics* g);
+    // Starts the track of a script's guide number (flag, step 0, input hold and,
+    // for some, a 40-tick delay); false for a number that names no track here.
+    bool startGuide(int guideNumber);
+    // A new game has seen no lesson: the five saved guide flags go to 0.
+    void clearGuideProgress();
+    // The hero's track flag of a guide number, null for a number without a track.
+    static uint8_t XPlayer::*guideTrackFlag(int guideNumber);
+    // Screen animation overlay: a UI set of 9 or above played frame by frame at
+    // the window centre into LAYER_UI_ANIME while isUiAnimeOn holds.
+    void loadUiAnime(int id);
+    void drawUiAnime(GTW::Graphics* g, bool end);
+    void showUiAnime();
+    void hideUiAnime();
+    void clearUiAnime();
+    // One text drawn on LAYER_ITEMS; the drawing target is restored.
+    void drawUIString(const std::string& text, int x, int y, GTW::Graphics* g, int colour, int colour2, int anchor);
+    // Frame shown and ticks counted by the animation player (kept for the program).
+    int nUiAnimeFrame = 0, nUiAnimeTicks = 0;
+    // The last point an anchor look-up wrote in this tick or paint pass: a
+    // missing frame or anchor leaves the hot spot and the finger here.
+    short guideAnchor[2] = {0, 0};
     // ---- end tutorial guide ----
 
     // ===== members =====

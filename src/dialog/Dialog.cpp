@@ -526,12 +526,33 @@ void Dialog::runAction(int key) {
                 CommonAnimation::flashString(GameText::txtInsufficientDiamonds, false);
             }
             break;
-        case ACT_TALK:
+        case ACT_TALK: {
+            // [scripts] a line of a script's text step: the text step moves on.
+            GameShare* record = nActionPtrCount > 0 ? static_cast<GameShare*>(pActionPtrs[0]) : nullptr;
+            close();
+            if (record && record->nStep == 8 && games && games->gameShare) {
+                games->gameShare->textLineAnswered(record);
+                break;
+            }
             // The talking NPC's line counter lives in the world object; until it
             // is built every answered line ends the talk.
-            close();
             continueTrigger(0, true);
             break;
+        }
+        case ACT_SCRIPT_SELECTION: {
+            // [scripts] the chosen option, from 1, becomes the record's value
+            // and the per-choice words of kind 11 run.
+            GameShare* record = nActionPtrCount > 0 ? static_cast<GameShare*>(pActionPtrs[0]) : nullptr;
+            const int option = (nAnswer >> 8) & 0xFF;
+            const bool chosen = (nAnswer & 0xFF) != ANSWER_NO && (nAnswer & 0xFF) != ANSWER_CLOSED;
+            close();
+            if (games) games->getSetStatus(STATUS_GAME, GS_SCRIPT, true);
+            if (record) {
+                record->nValue = chosen ? option + 1 : 0;
+                record->nStep = 5;
+            }
+            break;
+        }
         case ACT_BACK_TO_MENU:
             if (confirmed && disp) {
                 close();

@@ -156,13 +156,15 @@ int XObj::runTrigger(int kind) {
     const int index = state[8];
     GameShare* record = new GameShare(index, kind, g->getSetNPCStatus(-1, index, 0, false), this);
     const int answer = g->gameShare->trigger(record);
+    // [scripts] a record the interpreter has finished is freed by the system object.
+    if (g->gameShare->isRetired(record)) return answer;
     const int32_t* words = (g->scriptWords && index < g->scriptCount()) ? g->scriptWords[index] : nullptr;
     if (record->nPc < GTW::arrayCount(words) && g->triggerQueue) {
         g->triggerQueue->addElement(record);
         if (disp) disp->nGameReturnStatus = GS_PLAY;
         g->setStatus(GS_SCRIPT);
     } else {
-        delete record;
+        g->gameShare->retire(record);
     }
     return answer;
 }
@@ -172,16 +174,7 @@ int XObj::runTrigger(int kind, int) {
     Games* g = games;
     const int index = state[8];
     if (!g->scriptWords || index >= g->scriptCount()) return 0;
-    const int32_t* words = g->scriptWords[index];
-    const int status = g->getSetNPCStatus(-1, index, 0, false);
-    const int n = GTW::arrayCount(words);
-    for (int i = 0; i < n; ++i) {
-        const uint32_t w = static_cast<uint32_t>(words[i]);
-        const int k = static_cast<int>(w >> 28);
-        const int condition = static_cast<int>((w >> 24) & 15);
-        if (k == kind && (condition == 0 || condition == status)) return 1;
-    }
-    return 0;
+    return GameShare::isTrigger(g->scriptWords[index], kind, g->getSetNPCStatus(-1, index, 0, false));
 }
 
 void XObj::setTrigger0(bool) {
@@ -197,11 +190,18 @@ void XObj::setTrigger0(bool) {
         }
         c->isGoPrompt = 1;
     }
-    if (games->nCurMap == 3 && !c->isSkillUnlocked && c->nScriptKillCount <= 0 && games->player) {
-        // The tutorial map: the next lesson starts once its monsters are down.
-        if (!c->isAttackUnlocked) games->player->isGuideAttack = 1;
-        else games->player->isGuideSkill = 1;
-        games->isGuideInputLock = 1;
-        c->isGoPrompt = 1;
+    XPlayer* hero = games->player;
+    if (games->nCurMap == 3 && hero && !c->isSkillUnlocked) {
+        // The tutorial map: the attack lesson once its first monsters are down
+        // (exactly then, not again on later kills), the skill-button lesson once
+        // the attack is learned.
+        const bool attack = !c->isAttackUnlocked && c->nScriptKillCount == 0;
+        const bool skill = c->isAttackUnlocked && c->nScriptKillCount <= 0;
+        if (attack) hero->isGuideAttack = 1;
+        if (skill) hero->isGuideSkill = 1;
+        if (attack || skill) {
+            games->isGuideInputLock = 1;
+            c->isGoPrompt = 1;
+        }
     }
 }

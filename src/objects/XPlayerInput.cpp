@@ -48,7 +48,6 @@ constexpr int kOpenSound = 57;
 constexpr int kMenuSound = 58;
 constexpr int kPotionSound = 75;
 constexpr int kTalkTrigger = 7;
-constexpr int kPreviewTag = 100;
 
 // How a HUD button opens its screen (the common opening with its differences).
 struct Opening {
@@ -570,10 +569,7 @@ void XPlayer::collectStoryResult() {
     refillAfterStage(true);
     g->isResultMenu = 1;
     g->isResultShown = 0;
-    if (XObj* preview = UI_SelectStage::getInstance(g)->stagePreview; preview && preview->sprite) {
-        if (eng::Node* panel = getSceneLayer(LAYER_PANEL)) panel->removeChildByTag(kPreviewTag, true);
-        preview->sprite = nullptr;
-    }
+    UI_SelectStage::getInstance(g)->removePreview();
     g->nTouchDelay = 8;
 }
 

@@ -20,6 +20,10 @@ public:
     int nLastStatus = 0;
     int nDoKeyCalls = 0;
 
+    // ---- guide: what the tutorial guide calls (least forms until the screen is built) ----
+    int nPieceIcon = 0;   // icon piece (frame 9 of UI set 2) of the current suit piece
+    // ---- end guide ----
+
 private:
     explicit UI_Combining(Games* game) : GameUI(game) {}
 };

@@ -2,6 +2,7 @@
 
 #include "anim/CCED_Sprite.h"
 #include "canvas/Catdisp.h"
+#include "engine/Node.h"
 #include "objects/XObj.h"
 #include "objects/XPet.h"
 #include "objects/XPlayer.h"
@@ -9,6 +10,7 @@
 #include "screens/UI_StageClear.h"
 #include "screens/UI_WareHouse.h"
 #include "shell/BaseSence.h"
+#include "shell/SceneLayer.h"
 #include "world/Games.h"
 #include "world/TableCells.h"
 
@@ -41,6 +43,12 @@ void UI_SelectStage::startPreviewAction() {
     if (stagePreview->state) stagePreview->state[6] = 0;
     if (stagePreview->sprite) stagePreview->sprite->setAction(1);
     stagePreview->setVisible(false);
+}
+
+void UI_SelectStage::removePreview() {
+    if (!stagePreview || !stagePreview->sprite) return;
+    if (eng::Node* panel = getSceneLayer(LAYER_PANEL)) panel->removeChild(stagePreview->sprite, true);
+    stagePreview->sprite = nullptr;
 }
 
 void UI_SelectStage::enterStage(int stage, int mode) {

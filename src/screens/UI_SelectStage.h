@@ -31,6 +31,8 @@ public:
     XObj* previewFor(Games* game);
     // The preview's sprite starts its action 1 from its first frame.
     void startPreviewAction();
+    // The preview's sprite leaves the panel layer.
+    void removePreview();
 
     int nSelectedStage = 0;  // 0-79: the stage last chosen or entered
     int nViewMode = 0;       // 0 normal, 1 elite
@@ -41,6 +43,7 @@ public:
     int nLastKey = 0;     // last key and status handed to doKey, and the calls
     int nLastStatus = 0;
     int nDoKeyCalls = 0;
+
 
 private:
     explicit UI_SelectStage(Games* game) : GameUI(game) {}

@@ -15,3 +15,8 @@ void UI_Status::doKey(int key, int status, int packedTouch) {
 }
 
 void UI_Status::drawUI(GTW::Graphics* g, int /*status*/) { ScreenStub::drawUI(*this, g, "Status"); }
+
+int UI_Status::getGoldXidianValue() const {
+    const long price = 100L * nTrainingsBought + 100;
+    return static_cast<int>(price > 30000 ? 30000 : price);
+}

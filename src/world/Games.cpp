@@ -111,6 +111,7 @@ void Games::my_initData() {
     statusRecord = StatusRecord();
     isPlayAnimation = 0;
     if (!triggerQueue) triggerQueue = new GTW::Vector();
+    if (gameShare) gameShare->retireAll();   // [scripts] records go with the old system object
     triggerQueue->removeAllElements();
     if (!vecUIList) vecUIList = new GTW::Vector();
     vecUIList->removeAllElements();
@@ -181,6 +182,7 @@ void Games::deleteWorldObjects() {
 int Games::newGame() {
     Catdisp* c = catdisp;
     if (c) c->isNoSave = 1;
+    if (c) c->clearGuideProgress();
     forgetMapStates();
     statusRecord = StatusRecord();
 

@@ -10,8 +10,7 @@
 
 namespace {
 
-class FirstMap : public GameFixture {
-};
+using FirstMap = GameFixture;
 
 TEST_F(FirstMap, NewGameFromTheMenuShowsTheLoadAndTheFirstMap) {
     toMenu();

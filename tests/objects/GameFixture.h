@@ -1,6 +1,7 @@
 #pragma once
 // The whole game started headless on the demo pack, as the front-end tests
 // start it, with helpers to reach the menu and to start each kind of load.
+#include "engine/Display.h"
 #include "engine/Node.h"
 #include "screens/UI_Huodong.h"
 #include "screens/UI_SelectStage.h"
@@ -26,6 +27,17 @@ protected:
         disp->nMenuSubStatus = 0;
         // The skipped logo must not end later and send the game back to the menu.
         if (eng::Node* top = getSceneLayer(LAYER_TOP)) top->removeAllChildren();
+    }
+
+    // A tap at a design point as a finger gives it: down, 6 frames, up, then
+    // 8 frames for the release to take effect.
+    void tap(float x, float y) {
+        const eng::Viewport v = eng::Display::getInstance()->getViewport();
+        const float px = v.offsetX + x * v.scale, py = v.offsetY + y * v.scale;
+        engine.press(px, py);
+        engine.step(6);
+        engine.release(px, py);
+        engine.step(8);
     }
 
     // Starts a load the way its callers do.

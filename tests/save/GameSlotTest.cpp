@@ -199,13 +199,15 @@ TEST_F(GameSlots, ASavedGameLoadsBackWhole) {
     canvas->stageProgress[150].nBestNormal = 4;
     canvas->petRecords[40] = PetRecord();
     canvas->nTrainings = 0;
-    XPlayer* before = game->player;
+    // A mark the saved hero does not carry: the loaded hero is a new object
+    // (the allocator may well give it the old one's address).
+    game->player->isGuideMove = 1;
     ASSERT_EQ(saves->loadGame(1), 1);
 
     XPlayer* p = game->player;
     ASSERT_NE(p, nullptr);
     ASSERT_NE(game->pet, nullptr);
-    EXPECT_NE(p, before) << "a new hero";
+    EXPECT_EQ(p->isGuideMove, 0) << "a new hero";
     EXPECT_EQ(game->nHeroIndex, 1);
     EXPECT_EQ(game->statusRecord.words[0], 0x01020304);
     EXPECT_EQ(game->taskRecords[0].state, 2);

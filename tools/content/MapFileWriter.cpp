@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "content/ByteWriter.h"
+#include "content/ScriptAssembler.h"
 #include "gtw/InputStream.h"
 #include "world/MapFile.h"
 #include "world/MapGeometry.h"
@@ -105,6 +106,27 @@ void list(std::ostream& out, const char* label, const T* values, int n) {
 
 }  // namespace
 
+namespace {
+
+// Every script with its owner, its texts and its words, one a line.
+void dumpScripts(const MapFileData& m, std::ostream& out) {
+    for (int i = 0; i < m.nScriptCount; ++i) {
+        const int words = m.scriptWordCounts ? m.scriptWordCounts[i] : 0;
+        const int texts = m.scriptTextCounts ? m.scriptTextCounts[i] : 0;
+        out << "script " << i << " (" << (i == 0 ? std::string("the map's system script") : "NPC " + std::to_string(i))
+            << "): " << words << " words, " << texts << " texts\n";
+        for (int t = 0; t < texts; ++t) {
+            const char* text = m.scriptTexts[i] ? m.scriptTexts[i][t] : nullptr;
+            std::string shown = text ? text : "";
+            for (size_t p = 0; (p = shown.find('\n', p)) != std::string::npos; p += 2) shown.replace(p, 1, "\\n");
+            out << "  text " << t << ": \"" << shown << "\"\n";
+        }
+        for (int w = 0; w < words; ++w) out << "  " << w << ": " << disassembleWord(m.scriptWords[i][w]) << '\n';
+    }
+}
+
+}  // namespace
+
 bool dumpMapFile(const std::vector<uint8_t>& bytes, std::ostream& out) {
     GTW::InputStream in;
     in.openFromBuffer(bytes.data(), static_cast<int>(bytes.size()));
@@ -143,6 +165,7 @@ bool dumpMapFile(const std::vector<uint8_t>& bytes, std::ostream& out) {
     }
     out << "objects: " << buildings << " buildings, " << npcs << " NPCs, " << markers << " markers\n";
     out << "key: # blocked, . walkable, 1-e blocked quarters, B building, N NPC, S spawn marker\n";
+    dumpScripts(m, out);
     return true;
 }
 

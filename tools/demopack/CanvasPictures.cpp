@@ -64,9 +64,6 @@ void addCanvasPictures(DemoPack& demo) {
         p.gradient(0x000000FF + (0x20000000u * static_cast<uint32_t>(i)), 0x406080FF);
         demo.saveJpg(p, loading[i]);
     }
-    Picture guide(128, 128, 0x00000000);
-    guide.frameRect(0, 0, 128, 128, 0xFFFF00FF);
-    demo.savePng(guide, "moveGuild.png");
     Picture bar(512, 48, 0x000000A0);
     demo.savePng(bar, "blackbar.png");
 }

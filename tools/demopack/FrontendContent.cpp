@@ -50,21 +50,8 @@ void figure(Picture& p, int x, int y, uint32_t body, uint32_t head) {
     p.fillRect(x + 40, y + 92, 14, 36, body);
 }
 
-int piece(content::ContentPack& pack, int picture, int x, int y, int w, int h, int opacity = 255, int rotation = 0) {
-    Piece p;
-    p.picture = picture;
-    p.srcX = x;
-    p.srcY = y;
-    p.width = w;
-    p.height = h;
-    p.opacity = opacity;
-    p.rotation = rotation;
-    return pack.addPiece(p);
-}
-
-int16_t frame(content::ContentPack& pack, const std::vector<FramePair>& pairs) {
-    return static_cast<int16_t>(pack.addFrame(pairs));
-}
+using demo::frame;
+using demo::piece;
 
 void writeText(DemoPack& demo, const std::string& name, const std::string& text) {
     std::ofstream out(demo.path(name), std::ios::binary | std::ios::trunc);
