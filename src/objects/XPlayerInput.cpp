@@ -251,7 +251,7 @@ void XPlayer::doKey(int key, bool frameAdvanced, int packedTouch) {
         nJoyState = 255;
         const int action = state[10];
         if (frameAdvanced && action != 0 && action != 12) setAction(state[9], state[11], 0, false);
-        if (action == 11) isWhirlStart = 1;
+        if (action == 11) isWhirlwindStart = 1;
         return;
     }
     if (key != 0 || packedTouch != 0) {
@@ -285,7 +285,7 @@ void XPlayer::doKey(int key, bool frameAdvanced, int packedTouch) {
     if (dir < 0) {
         if (now == 1) setAction(state[9], state[11], 0, false);
     } else if (now == 0 || now == 1) {
-        isWhirlStart = 0;
+        isWhirlwindStart = 0;
         if (dir != state[9]) {
             setAction(dir, dir, now, false);
         } else if (isFacingChanged) {

@@ -466,7 +466,7 @@ void addTownSet(Builder& b) {
         {16, {-410, -110, b.buttonPiece(140, 80, 0x406040FF, "EVENTS", 3)}},
         {5, {-60, -220, b.buttonPiece(86, 86, 0xC08020FF, "SIGN", 3)}},
         {6, {-60, -320, b.buttonPiece(80, 80, 0x2070A0FF, "TASKS", 2)}},
-        {7, {-60, -400, b.buttonPiece(80, 40, 0x606060FF, "OPTION", 2)}},
+        {7, {-160, -320, b.buttonPiece(80, 40, 0x606060FF, "OPTION", 2)}},
         {15, {-160, -220, b.buttonPiece(86, 86, 0x607080FF, "MAIL", 3)}},
         {9, {-160, 95, b.platePiece(150, 32, 0x80C0FFFF, "D")}},
         {11, {-330, 95, b.platePiece(150, 32, 0xE8C870FF, "G")}}});
