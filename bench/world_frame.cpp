@@ -6,42 +6,17 @@
 // stepping the scheduler and actions, visiting the tree and rendering.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "canvas/Catdisp.h"
-#include "engine/Display.h"
-#include "engine/Log.h"
-#include "engine/Node.h"
-#include "gtw/Graphics.h"
+#include "FirstStageBench.h"
 #include "gtw/Vector.h"
-#include "host/EngineSetup.h"
 #include "objects/XPlayer.h"
-#include "shell/SceneLayer.h"
-#include "shell/StartupEntry.h"
-#include "world/Games.h"
 
 namespace {
 
-constexpr int kW = 1140, kH = 640;
 constexpr int kObjects = 30;
 
 class World {
 public:
     World() {
-        eng::setLogToStderr(false);
-        host::EngineConfig config;
-        config.width = kW;
-        config.height = kH;
-        config.assetsDir = ARPG_DEMO_PACK_DIR;
-        setup = std::make_unique<host::EngineSetup>(config);
-        eng::Display::getInstance()->setFrameSize(kW, kH);
-        gameStartupEntry(kW, kH);
-        for (int i = 0; i < 4; ++i) eng::Display::getInstance()->frame(1.0f / 60.0f);
-        if (eng::Node* top = getSceneLayer(LAYER_TOP)) top->removeAllChildren();   // no logo ending later
-        disp->nCanvasStatus = CANVAS_LOADING;
-        disp->nLoadStep = 0;
-        disp->nLoadType = 1;
-        while (disp->nCanvasStatus == CANVAS_LOADING) disp->run();
         Games* g = disp->games;
         g->reflashNpcs();
         // More monsters of the stage's class, spread over the screen's cells.
@@ -58,26 +33,13 @@ public:
         disp->run();
         ok = g->vecDrawList->size() == kObjects;
     }
-    ~World() {
-        if (disp) {
-            delete disp->games;
-            disp->games = nullptr;
-        }
-        gameShutdown();
-        setup.reset();
-    }
-    std::unique_ptr<host::EngineSetup> setup;
+    FirstStageSession session;
     bool ok = false;
 };
 
 World& world() {
     static World w;
     return w;
-}
-
-void emptyFrameLayers() {
-    for (SceneLayer l : {LAYER_FRAME, LAYER_ITEMS, LAYER_SPARE, LAYER_MAP_OVERLAY})
-        if (eng::Node* n = getSceneLayer(l)) n->removeAllChildren();
 }
 
 void BM_WorldFrame(benchmark::State& state) {
@@ -106,11 +68,7 @@ void BM_WorldPaint(benchmark::State& state) {
         return;
     }
     GTW::Graphics* g = GTW::Graphics::getInstanceGraphics();
-    for (auto _ : state) {
-        emptyFrameLayers();
-        g->drawTarget = getSceneLayer(LAYER_FRAME);
-        disp->paint(g);
-    }
+    for (auto _ : state) paintOnce(g);
     emptyFrameLayers();
 }
 BENCHMARK(BM_WorldPaint)->Unit(benchmark::kMicrosecond);
