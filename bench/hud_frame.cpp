@@ -5,23 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
-#include <memory>
 
-#include "canvas/Catdisp.h"
-#include "engine/Display.h"
-#include "engine/Log.h"
-#include "engine/Node.h"
+#include "FirstStageBench.h"
 #include "gtw/Vector.h"
 #include "gtw/alloc/AllocationCounter.h"
-#include "host/EngineSetup.h"
 #include "objects/XPlayer.h"
-#include "shell/SceneLayer.h"
-#include "shell/StartupEntry.h"
-#include "world/Games.h"
 
 namespace {
 
-constexpr int kW = 1140, kH = 640;
 constexpr int kObjects = 30;
 
 void load(int type) {
@@ -31,38 +22,9 @@ void load(int type) {
     while (disp->nCanvasStatus == CANVAS_LOADING) disp->run();
 }
 
-class Game {
-public:
-    Game() {
-        eng::setLogToStderr(false);
-        host::EngineConfig config;
-        config.width = kW;
-        config.height = kH;
-        config.assetsDir = ARPG_DEMO_PACK_DIR;
-        setup = std::make_unique<host::EngineSetup>(config);
-        eng::Display::getInstance()->setFrameSize(kW, kH);
-        gameStartupEntry(kW, kH);
-        for (int i = 0; i < 4; ++i) eng::Display::getInstance()->frame(1.0f / 60.0f);
-        if (eng::Node* top = getSceneLayer(LAYER_TOP)) top->removeAllChildren();
-        load(1);
-    }
-    ~Game() {
-        if (disp) {
-            delete disp->games;
-            disp->games = nullptr;
-        }
-        gameShutdown();
-        setup.reset();
-    }
-    std::unique_ptr<host::EngineSetup> setup;
-};
-
 // Made once and left to the process's end: the engine's pools go before
 // static destructors would run.
-Game& game() {
-    static Game* g = new Game();
-    return *g;
-}
+void game() { static FirstStageSession* session = new FirstStageSession(); (void)session; }
 
 // The battle: 30 objects, every HUD button shown, two sweeps running.
 bool battle() {
