@@ -10,6 +10,7 @@
 #include "screens/ScreenStub.h"
 #include "screens/UI_SelectStage.h"
 #include "screens/UI_StageClear.h"
+#include "screens/UI_Skill.h"
 #include "screens/UI_Status.h"
 #include "support/Golden.h"
 
@@ -116,17 +117,18 @@ TEST_F(PlayFlow, FromTheMenuThroughTheFirstStageToTheTownMenu) {
     engine.step(10);
     expectMatchesGolden(engine.screenshot(), "flow_town_hud");
 
-    // The menu bar opens over six paints; then the status screen opens and closes.
+    // The menu bar opens over six paints; then the skill screen opens and closes.
     const int W2 = disp->nScreenWidth, H2 = disp->nScreenHeight;
     tapAnchor(disp->vecUI48, 0, W2, H2 / 2 - 80, 0);
     ASSERT_TRUE(stepUntil([hero] { return hero->isMenuOpen == 1 && hero->isMenuAnimating == 0; }, 60));
     engine.step(2);
     expectMatchesGolden(engine.screenshot(), "flow_town_menu_open");
-    tapAnchor(disp->vecUI48, 3, W2, H2 / 2 - 80, 5);
-    ASSERT_EQ(g->getStatus(), GS_UI_STATUS);
+    UI_Skill::getInstance(g)->games = g;
+    tapAnchor(disp->vecUI48, 3, W2, H2 / 2 - 80, 7);
+    ASSERT_EQ(g->getStatus(), GS_UI_SKILL);
     engine.step(20);
-    EXPECT_EQ(UI_Status::getInstance(g)->isFadeIn, 0);
-    expectMatchesGolden(engine.screenshot(), "flow_status_screen");
+    EXPECT_EQ(UI_Skill::getInstance(g)->isFadeIn, 0);
+    expectMatchesGolden(engine.screenshot(), "flow_skill_screen");
     tap(static_cast<float>(ScreenStub::closeX()), static_cast<float>(ScreenStub::closeY()));
     EXPECT_EQ(g->getStatus(), GS_PLAY);
     EXPECT_EQ(GameUI::nDrawClass, 255);

@@ -16,6 +16,7 @@
 #include "demopack/GuideContent.h"  // tutorial guide
 #include "demopack/HudContent.h"  // HUD
 #include "content/DemoSounds.h"  // sounds
+#include "demopack/ItemScreens.h"  // screens
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
     addHudContent(demo);        // HUD (frames of sets 2, 48, 60 by index; the HUD's effect sets)
     addWorldObjectMarks(demo);  // objects: marks, elite bar (extends frame 1 of set 2: after the guide)
     demo.ok = content::writeDemoSounds(demo.dir) && demo.ok;  // sounds: one file per sound-table entry
+    addItemScreens(demo);       // screens: status, bag, options, pause, death
+    addItemTables(demo);        // screens: affixes and the bag's rows (after the hero's tables)
     // ---- end content families ----
 
     demo.ok = demo.pack.write(demo.dir) && demo.ok;
