@@ -190,6 +190,55 @@ TEST_F(RenderDeviceTest, BlendModesAndModulation) {
     }
 }
 
+// Opaque pictures at full strength are copied rather than blended; the
+// pixels must be the ones blending gives. The same picture with one clear
+// column outside the source rectangle has to be blended, and is the reference.
+TEST_F(RenderDeviceTest, OpaquePicturesCopiedShowWhatBlendingShows) {
+    ASSERT_TRUE(device);
+    const int w = 7, h = 5;
+    Bitmap opaque = solid(w, h, {0, 0, 0, 255});
+    Bitmap withClearColumn = solid(w + 1, h, {0, 0, 0, 0});
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint8_t px[4] = {uint8_t(30 * x), uint8_t(50 * y), uint8_t(7 * x * y), 255};
+            std::copy(px, px + 4, &opaque.rgba[(size_t(y) * w + size_t(x)) * 4]);
+            std::copy(px, px + 4, &withClearColumn.rgba[(size_t(y) * (w + 1) + size_t(x)) * 4]);
+        }
+    const TextureId copied = device->createTexture(opaque, PixelFormat::RGBA8888);
+    const TextureId blended = device->createTexture(withClearColumn, PixelFormat::RGBA8888);
+    struct Case {
+        const char* name;
+        float x, y, qw, qh;
+    } cases[] = {
+        {"same size", 10, 12, 7, 5},
+        {"stretched", 3, 4, 23, 17},
+        {"shrunk", 20, 30, 3, 2},
+        {"stretched across the edge", -9, 50, 40, 29},
+        {"stretched far past the view", -3000, -2000, 6000, 5000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bitmap shots[2];
+        const TextureId textures[2] = {copied, blended};
+        for (int i = 0; i < 2; ++i) {
+            device->beginFrame(fullView(64, 64));
+            device->drawFill(fill(0, 0, 64, 64, {100, 40, 200, 255}));
+            device->drawFill(fill(0, 0, 32, 64, {10, 220, 90, 128}));
+            device->drawQuad(quad(textures[i], float(w), float(h), {c.x, c.y}, {c.x + c.qw, c.y},
+                                  {c.x + c.qw, c.y + c.qh}, {c.x, c.y + c.qh}));
+            device->endFrame();
+            shots[i] = frame(*device);
+        }
+        EXPECT_TRUE(shots[0].rgba == shots[1].rgba);
+    }
+    // A see-through picture at full strength still blends.
+    const TextureId glass = device->createTexture(solid(4, 4, {255, 255, 255, 128}), PixelFormat::RGBA8888);
+    device->beginFrame(fullView(64, 64));
+    device->drawQuad(quad(glass, 4, 4, {0, 0}, {64, 0}, {64, 64}, {0, 64}));
+    device->endFrame();
+    EXPECT_TRUE(near(at(frame(*device), 32, 32), {128, 128, 128, 255}, 2));
+}
+
 TEST_F(RenderDeviceTest, ClipsNestByIntersectionAndUnwind) {
     ASSERT_TRUE(device);
     device->beginFrame(fullView(64, 64));

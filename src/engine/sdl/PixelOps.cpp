@@ -21,6 +21,12 @@ void quantisePixels(uint8_t* rgba, size_t pixelCount, PixelFormat format) {
     }
 }
 
+bool allOpaque(const uint8_t* rgba, size_t pixelCount) {
+    for (size_t i = 0; i < pixelCount; ++i)
+        if (rgba[i * 4 + 3] != 255) return false;
+    return true;
+}
+
 void greyPixels(uint8_t* rgba, size_t pixelCount) {
     for (size_t i = 0; i < pixelCount; ++i) {
         uint8_t* p = rgba + i * 4;

@@ -12,6 +12,9 @@ namespace eng {
 // RGB888 makes every pixel opaque, RGBA4444 keeps 4 bits a channel.
 void quantisePixels(uint8_t* rgba, size_t pixelCount, PixelFormat format);
 
+// True when every pixel has full alpha.
+bool allOpaque(const uint8_t* rgba, size_t pixelCount);
+
 // Luminance only (alpha kept).
 void greyPixels(uint8_t* rgba, size_t pixelCount);
 

@@ -64,11 +64,13 @@ private:
         bool transposed;  // x and y swapped (for quarter turns)
         uint32_t generation;
         SDL_Texture* texture;
+        bool opaque;
     };
     struct Texture {
         SDL_Texture* sdl = nullptr;
         int width = 0, height = 0;
         bool target = false;
+        bool opaque = false;      // every pixel has full alpha (never said of targets)
         uint32_t generation = 0;  // bumped whenever drawn into
         std::vector<Derived> derived;
     };
@@ -90,9 +92,10 @@ private:
     SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window, bool software);
 
     // Takes an uploaded texture into a free slot (a freed id first).
-    TextureId storeTexture(SDL_Texture* sdl, int width, int height, bool target);
+    TextureId storeTexture(SDL_Texture* sdl, int width, int height, bool target, bool opaque);
     Texture* find(TextureId id);
-    SDL_Texture* textureFor(Texture& tex, Effect effect, float param, bool transposed);
+    // The texture to draw for an effect; 'opaque' tells whether all its pixels have full alpha.
+    SDL_Texture* textureFor(Texture& tex, Effect effect, float param, bool transposed, bool& opaque);
     SDL_Texture* makeDerived(Texture& tex, Effect effect, float param, bool transposed);
     bool readTexturePixels(Texture& tex, Bitmap& out);
     void applyClip();
