@@ -399,8 +399,9 @@ TEST_F(RenderDeviceTest, BadTexturesAndUnpairedCallsAreHarmless) {
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
                                                          void (*)(const volatile void*));
 namespace {
-size_t gLargestAllocation = 0;
+size_t gLargestAllocation = 0, gAllocationCount = 0;
 void noteAllocation(const volatile void*, size_t size) {
+    ++gAllocationCount;
     if (size > gLargestAllocation) gLargestAllocation = size;
 }
 void noteFree(const volatile void*) {}
@@ -451,4 +452,53 @@ TEST_F(RenderDeviceTest, HugeStretchedQuadsAreCutToTheView) {
     device->drawQuad(quad(tex, 8, 8, {100, 100}, {6000, 100}, {6000, 6000}, {100, 6000}));
     device->endFrame();
     EXPECT_TRUE(near(at(frame(*device), 32, 32), {0, 0, 0, 255}));
+}
+
+// Mirrored pictures at their own size (a sprite facing the other way) show
+// the right texels and, once drawn, draw again without SDL allocating.
+TEST_F(RenderDeviceTest, MirroredPicturesAtTheirOwnSizeDrawWithoutAllocating) {
+    ASSERT_TRUE(device);
+    const TextureId tex = device->createTexture(quadrants(), PixelFormat::RGBA8888);
+    Bitmap seeThrough = quadrants();
+    for (size_t i = 3; i < seeThrough.rgba.size(); i += 4) seeThrough.rgba[i] = 200;
+    const TextureId glass = device->createTexture(seeThrough, PixelFormat::RGBA8888);
+    const Rgba R{255, 0, 0, 255}, G{0, 255, 0, 255}, B{0, 0, 255, 255}, W{255, 255, 255, 255};
+    struct Case {
+        const char* name;
+        Vec2 bl, br, tr, tl;
+        Rgba tlSeen, trSeen, blSeen, brSeen;
+    } cases[] = {
+        {"mirrored x", {24, 16}, {16, 16}, {16, 24}, {24, 24}, G, R, W, B},
+        {"mirrored y", {16, 24}, {24, 24}, {24, 16}, {16, 16}, B, W, R, G},
+        {"half turn", {24, 24}, {16, 24}, {16, 16}, {24, 16}, W, B, G, R},
+        {"quarter turn clockwise", {16, 24}, {16, 16}, {24, 16}, {24, 24}, B, R, W, G},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int pass = 0; pass < 2; ++pass) {
+            device->beginFrame(fullView(64, 64));
+#if defined(__SANITIZE_ADDRESS__)
+            gAllocationCount = 0;
+            if (pass == 1) __sanitizer_install_malloc_and_free_hooks(noteAllocation, noteFree);
+#endif
+            device->drawQuad(quad(tex, 8, 8, c.bl, c.br, c.tr, c.tl));
+            QuadCmd translucent = quad(glass, 8, 8, c.bl, c.br, c.tr, c.tl);
+            for (Vec2& v : translucent.corners) v.x += 24;
+            device->drawQuad(translucent);
+#if defined(__SANITIZE_ADDRESS__)
+            __sanitizer_install_malloc_and_free_hooks(nullptr, nullptr);
+            if (pass == 1) EXPECT_EQ(gAllocationCount, 0u);
+#endif
+            device->endFrame();
+        }
+        // Screen rows 40..47 hold design rows 16..23.
+        const Bitmap b = frame(*device);
+        EXPECT_TRUE(near(at(b, 17, 41), c.tlSeen));
+        EXPECT_TRUE(near(at(b, 22, 41), c.trSeen));
+        EXPECT_TRUE(near(at(b, 17, 46), c.blSeen));
+        EXPECT_TRUE(near(at(b, 22, 46), c.brSeen));
+        // The see-through copy blends over the black frame: 200/255 of each texel.
+        const Rgba dim = {c.trSeen.r * 200 / 255, c.trSeen.g * 200 / 255, c.trSeen.b * 200 / 255, 255};
+        EXPECT_TRUE(near(at(b, 46, 41), dim, 2));
+    }
 }

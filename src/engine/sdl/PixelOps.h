@@ -25,4 +25,7 @@ void blurPixels(Bitmap& bitmap, float step);
 // Swaps rows and columns (the picture mirrored about its main diagonal).
 void transposePixels(Bitmap& bitmap);
 
+// Reverses the columns (horizontal) and/or the rows (vertical).
+void mirrorPixels(Bitmap& bitmap, bool horizontal, bool vertical);
+
 }  // namespace eng

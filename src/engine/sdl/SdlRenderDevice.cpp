@@ -362,11 +362,12 @@ void SdlRenderDevice::toPixels(const Vec2 (&corners)[4], float (&px)[4], float (
     }
 }
 
-SDL_Texture* SdlRenderDevice::textureFor(Texture& tex, Effect effect, float param, bool transposed, bool& opaque) {
+SDL_Texture* SdlRenderDevice::textureFor(Texture& tex, Effect effect, float param, bool transposed, int flip,
+                                        bool& opaque) {
     opaque = tex.opaque;
-    if (effect == Effect::None && !transposed) return tex.sdl;
+    if (effect == Effect::None && !transposed && flip == SDL_FLIP_NONE) return tex.sdl;
     for (Derived& d : tex.derived) {
-        if (d.effect == effect && d.param == param && d.transposed == transposed) {
+        if (d.effect == effect && d.param == param && d.transposed == transposed && d.flip == flip) {
             if (d.generation == tex.generation) {
                 opaque = d.opaque;
                 return d.texture;
@@ -378,7 +379,7 @@ SDL_Texture* SdlRenderDevice::textureFor(Texture& tex, Effect effect, float para
             break;
         }
     }
-    SDL_Texture* made = makeDerived(tex, effect, param, transposed);
+    SDL_Texture* made = makeDerived(tex, effect, param, transposed, flip);
     if (!made) return tex.sdl;
     opaque = tex.derived.back().opaque;
     return made;
@@ -416,7 +417,7 @@ bool SdlRenderDevice::readTexturePixels(Texture& tex, Bitmap& out) {
     return ok;
 }
 
-SDL_Texture* SdlRenderDevice::makeDerived(Texture& tex, Effect effect, float param, bool transposed) {
+SDL_Texture* SdlRenderDevice::makeDerived(Texture& tex, Effect effect, float param, bool transposed, int flip) {
     Bitmap pixels;
     if (!readTexturePixels(tex, pixels)) {
         log("render: cannot read texture pixels for an effect: %s", SDL_GetError());
@@ -428,10 +429,11 @@ SDL_Texture* SdlRenderDevice::makeDerived(Texture& tex, Effect effect, float par
         blurPixels(pixels, param);
     }
     if (transposed) transposePixels(pixels);
+    if (flip != SDL_FLIP_NONE) mirrorPixels(pixels, (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0);
     SDL_Texture* made = uploadRgba(renderer_, pixels.rgba.data(), pixels.width, pixels.height, !software_);
     if (!made) return nullptr;
     const bool opaque = !tex.target && allOpaque(pixels.rgba.data(), size_t(pixels.width) * size_t(pixels.height));
-    tex.derived.push_back({effect, param, transposed, tex.generation, made, opaque});
+    tex.derived.push_back({effect, param, transposed, flip, tex.generation, made, opaque});
     return made;
 }
 
@@ -454,7 +456,7 @@ void SdlRenderDevice::drawQuad(const QuadCmd& cmd) {
         const float vx = px[0] - px[3], vy = py[0] - py[3];  // and its y axis
         const bool turned = std::fabs(ux) < std::fabs(uy);
         bool opaque = false;
-        SDL_Texture* sdl = textureFor(*tex, cmd.effect, cmd.effectParam, turned, opaque);
+        SDL_Texture* sdl = textureFor(*tex, cmd.effect, cmd.effectParam, turned, SDL_FLIP_NONE, opaque);
         SDL_SetTextureColorMod(sdl, cmd.color.r, cmd.color.g, cmd.color.b);
         SDL_SetTextureAlphaMod(sdl, cmd.color.a);
         int flip = SDL_FLIP_NONE;
@@ -467,8 +469,6 @@ void SdlRenderDevice::drawQuad(const QuadCmd& cmd) {
             if (ux < 0) flip |= SDL_FLIP_HORIZONTAL;
             if (vy < 0) flip |= SDL_FLIP_VERTICAL;
         }
-        // Flipped copies take another way through SDL, where copying is no quicker.
-        SDL_SetTextureBlendMode(sdl, flip == SDL_FLIP_NONE ? blendFor(cmd, opaque) : toSdl(cmd.blend));
         const float x0 = std::min(px[0], px[2]), x1 = std::max(px[0], px[2]);
         const float y0 = std::min(py[0], py[2]), y1 = std::max(py[0], py[2]);
         const SDL_FRect dst = {x0, y0, x1 - x0, y1 - y0};
@@ -476,6 +476,24 @@ void SdlRenderDevice::drawQuad(const QuadCmd& cmd) {
         clipInForce(cx0, cy0, cx1, cy1);
         if (x0 >= float(cx1) || x1 <= float(cx0) || y0 >= float(cy1) || y1 <= float(cy0)) return;
         const bool scaled = int(std::lround(dst.w)) != src.w || int(std::lround(dst.h)) != src.h;
+        if (flip != SDL_FLIP_NONE && !scaled && !tex->target) {
+            // A mirrored copy at its own size draws from a mirrored picture
+            // kept with the texture: SDL's flipped copy makes surfaces on
+            // every call. (Render targets change too often to keep one.)
+            SDL_Texture* mirrored = textureFor(*tex, cmd.effect, cmd.effectParam, turned, flip, opaque);
+            if (mirrored != tex->sdl) {
+                int texW = 0, texH = 0;
+                SDL_QueryTexture(mirrored, nullptr, nullptr, &texW, &texH);
+                if (flip & SDL_FLIP_HORIZONTAL) src.x = texW - src.x - src.w;
+                if (flip & SDL_FLIP_VERTICAL) src.y = texH - src.y - src.h;
+                sdl = mirrored;
+                flip = SDL_FLIP_NONE;
+                SDL_SetTextureColorMod(sdl, cmd.color.r, cmd.color.g, cmd.color.b);
+                SDL_SetTextureAlphaMod(sdl, cmd.color.a);
+            }
+        }
+        // Flipped copies take another way through SDL, where copying is no quicker.
+        SDL_SetTextureBlendMode(sdl, flip == SDL_FLIP_NONE ? blendFor(cmd, opaque) : toSdl(cmd.blend));
         const bool inside = x0 >= 0 && y0 >= 0 && x1 <= float(outputWidthNow()) && y1 <= float(outputHeightNow());
         if (!scaled || inside) {
             if (flip == SDL_FLIP_NONE)
@@ -509,7 +527,7 @@ void SdlRenderDevice::drawQuad(const QuadCmd& cmd) {
         if (bx0 >= float(cx1) || bx1 <= float(cx0) || by0 >= float(cy1) || by1 <= float(cy0)) return;
     }
     bool opaque = false;
-    SDL_Texture* sdl = textureFor(*tex, cmd.effect, cmd.effectParam, false, opaque);
+    SDL_Texture* sdl = textureFor(*tex, cmd.effect, cmd.effectParam, false, SDL_FLIP_NONE, opaque);
     SDL_SetTextureBlendMode(sdl, toSdl(cmd.blend));
     {
         // A turned (maybe mirrored) rectangle: the rotated copy is much faster

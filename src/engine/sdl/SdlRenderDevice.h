@@ -62,6 +62,7 @@ private:
         Effect effect;
         float param;
         bool transposed;  // x and y swapped (for quarter turns)
+        int flip;         // SDL flip flags, applied after the transposition
         uint32_t generation;
         SDL_Texture* texture;
         bool opaque;
@@ -95,8 +96,8 @@ private:
     TextureId storeTexture(SDL_Texture* sdl, int width, int height, bool target, bool opaque);
     Texture* find(TextureId id);
     // The texture to draw for an effect; 'opaque' tells whether all its pixels have full alpha.
-    SDL_Texture* textureFor(Texture& tex, Effect effect, float param, bool transposed, bool& opaque);
-    SDL_Texture* makeDerived(Texture& tex, Effect effect, float param, bool transposed);
+    SDL_Texture* textureFor(Texture& tex, Effect effect, float param, bool transposed, int flip, bool& opaque);
+    SDL_Texture* makeDerived(Texture& tex, Effect effect, float param, bool transposed, int flip);
     bool readTexturePixels(Texture& tex, Bitmap& out);
     void applyClip();
     // The rectangle drawing is clipped to now, in output pixels (x0, y0, x1, y1).
