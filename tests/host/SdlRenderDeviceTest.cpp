@@ -53,6 +53,16 @@ Bitmap quadrants() {
     return b;
 }
 
+const Rgba R{255, 0, 0, 255}, G{0, 255, 0, 255}, B{0, 0, 255, 255}, W{255, 255, 255, 255};
+
+// A quad of quadrants() placed by its corners, and the colours seen at its
+// top-left, top-right, bottom-left and bottom-right on the screen.
+struct PlacedQuadrants {
+    const char* name;
+    Vec2 bl, br, tr, tl;
+    Rgba tlSeen, trSeen, blSeen, brSeen;
+};
+
 Viewport fullView(int w, int h) {
     Viewport v;
     v.outputWidth = w, v.outputHeight = h;
@@ -112,19 +122,14 @@ TEST_F(RenderDeviceTest, QuadCornersPlaceTheSourceWhateverThePath) {
     ASSERT_NE(tex, 0u);
     // Screen samples at the four quarters of a 32 x 32 quad drawn at (16, 16):
     // top-left, top-right, bottom-left, bottom-right in screen terms.
-    const Rgba R{255, 0, 0, 255}, G{0, 255, 0, 255}, B{0, 0, 255, 255}, W{255, 255, 255, 255};
-    struct Case {
-        const char* name;
-        Vec2 bl, br, tr, tl;
-        Rgba tlSeen, trSeen, blSeen, brSeen;
-    } cases[] = {
+    const PlacedQuadrants cases[] = {
         {"upright", {16, 16}, {48, 16}, {48, 48}, {16, 48}, R, G, B, W},
         {"mirrored x", {48, 16}, {16, 16}, {16, 48}, {48, 48}, G, R, W, B},
         {"mirrored y", {16, 48}, {48, 48}, {48, 16}, {16, 16}, B, W, R, G},
         {"quarter turn clockwise", {16, 48}, {16, 16}, {48, 16}, {48, 48}, B, R, W, G},
         {"half turn", {48, 48}, {16, 48}, {16, 16}, {48, 16}, W, B, G, R},
     };
-    for (const Case& c : cases) {
+    for (const PlacedQuadrants& c : cases) {
         SCOPED_TRACE(c.name);
         device->beginFrame(fullView(64, 64));
         device->drawQuad(quad(tex, 8, 8, c.bl, c.br, c.tr, c.tl));
@@ -414,20 +419,15 @@ void noteFree(const volatile void*) {}
 TEST_F(RenderDeviceTest, HugeStretchedQuadsAreCutToTheView) {
     ASSERT_TRUE(device);
     const TextureId tex = device->createTexture(quadrants(), PixelFormat::RGBA8888);
-    const Rgba R{255, 0, 0, 255}, G{0, 255, 0, 255}, B{0, 0, 255, 255}, W{255, 255, 255, 255};
     const float lo = 32 - 2560, hi = 32 + 2560;  // the quadrants meet at the view's centre
-    struct Case {
-        const char* name;
-        Vec2 bl, br, tr, tl;
-        Rgba tlSeen, trSeen, blSeen, brSeen;
-    } cases[] = {
+    const PlacedQuadrants cases[] = {
         {"upright", {lo, lo}, {hi, lo}, {hi, hi}, {lo, hi}, R, G, B, W},
         {"mirrored x", {hi, lo}, {lo, lo}, {lo, hi}, {hi, hi}, G, R, W, B},
         {"mirrored y", {lo, hi}, {hi, hi}, {hi, lo}, {lo, lo}, B, W, R, G},
         {"quarter turn clockwise", {lo, hi}, {lo, lo}, {hi, lo}, {hi, hi}, B, R, W, G},
         {"half turn", {hi, hi}, {lo, hi}, {lo, lo}, {hi, lo}, W, B, G, R},
     };
-    for (const Case& c : cases) {
+    for (const PlacedQuadrants& c : cases) {
         SCOPED_TRACE(c.name);
         device->beginFrame(fullView(64, 64));
 #if defined(__SANITIZE_ADDRESS__)
@@ -462,18 +462,13 @@ TEST_F(RenderDeviceTest, MirroredPicturesAtTheirOwnSizeDrawWithoutAllocating) {
     Bitmap seeThrough = quadrants();
     for (size_t i = 3; i < seeThrough.rgba.size(); i += 4) seeThrough.rgba[i] = 200;
     const TextureId glass = device->createTexture(seeThrough, PixelFormat::RGBA8888);
-    const Rgba R{255, 0, 0, 255}, G{0, 255, 0, 255}, B{0, 0, 255, 255}, W{255, 255, 255, 255};
-    struct Case {
-        const char* name;
-        Vec2 bl, br, tr, tl;
-        Rgba tlSeen, trSeen, blSeen, brSeen;
-    } cases[] = {
+    const PlacedQuadrants cases[] = {
         {"mirrored x", {24, 16}, {16, 16}, {16, 24}, {24, 24}, G, R, W, B},
         {"mirrored y", {16, 24}, {24, 24}, {24, 16}, {16, 16}, B, W, R, G},
         {"half turn", {24, 24}, {16, 24}, {16, 16}, {24, 16}, W, B, G, R},
         {"quarter turn clockwise", {16, 24}, {16, 16}, {24, 16}, {24, 24}, B, R, W, G},
     };
-    for (const Case& c : cases) {
+    for (const PlacedQuadrants& c : cases) {
         SCOPED_TRACE(c.name);
         for (int pass = 0; pass < 2; ++pass) {
             device->beginFrame(fullView(64, 64));
