@@ -12,13 +12,7 @@ protected:
         GameFixture::SetUp();
         g = newGameOnFirstMap();
         ASSERT_NE(g, nullptr);
-        // Past the lessons: the stage's monsters come in rather than wait hidden.
-        disp->isAttackUnlocked = disp->isSkillUnlocked = 1;
-        disp->run();   // the map-entry scripts run on the first tick
-        for (int i = 0; i < g->vecNpcs->size(); ++i) {
-            auto* o = static_cast<XObj*>(g->vecNpcs->elementAt(i));
-            if (o && o->nKind == 2 && o->frames && o->state[10] == 96) monsters.push_back(o);
-        }
+        monsters = stageMonstersInPlay(g);
         ASSERT_GE(monsters.size(), 2u);
         int16_t p[2];
         g->gridToPos(13, 7, p);   // on the monsters' side of the wall
