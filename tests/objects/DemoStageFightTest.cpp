@@ -3,6 +3,7 @@
 // come from the demo pack's tables, as a player meets them.
 #include "GameFixture.h"
 
+#include "dialog/Dialog.h"
 #include "gtw/Vector.h"
 #include "objects/XPlayer.h"
 
@@ -13,6 +14,14 @@ protected:
         g = newGameOnFirstMap();
         ASSERT_NE(g, nullptr);
         monsters = stageMonstersInPlay(g);
+        // The stage's start script plays once its monsters appear: pass its lines as a player does.
+        for (int i = 0; i < 300 && g->getStatus() != GS_SCRIPT; ++i) engine.step(1);
+        ASSERT_EQ(g->getStatus(), GS_SCRIPT) << "the start script began";
+        for (int i = 0; i < 120 && g->getStatus() == GS_SCRIPT; ++i) {
+            if (Dialog::strInfo) tap(570, 600);
+            else engine.step(5);
+        }
+        ASSERT_EQ(g->getStatus(), GS_PLAY);
         ASSERT_GE(monsters.size(), 2u);
         int16_t p[2];
         g->gridToPos(13, 7, p);   // on the monsters' side of the wall

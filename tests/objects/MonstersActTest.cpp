@@ -19,6 +19,7 @@ protected:
         GameFixture::SetUp();
         g = newGameOnFirstMap();
         ASSERT_NE(g, nullptr);
+        withoutStartScript(g);   // the stage's opening is not these tests'
         monsters = stageMonstersInPlay(g);
         ASSERT_GE(monsters.size(), 2u);
         g->player->stats[1] = g->player->stats[0] = 1000;
