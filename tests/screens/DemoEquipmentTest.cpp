@@ -44,7 +44,9 @@ TEST_F(DemoEquipment, EveryEquipmentRowHasAKindClassesAndALevel) {
         const int kind = tableInt(disp->vecEquip, r, 1);
         EXPECT_GE(kind, 1);
         EXPECT_LE(kind, 8);
-        if (tableInt(disp->vecEquip, r, 23) != 0) EXPECT_LE(kind, 2) << "a look is a weapon's or a body piece's";
+        if (tableInt(disp->vecEquip, r, 23) != 0) {
+            EXPECT_LE(kind, 2) << "a look is a weapon's or a body piece's";
+        }
         const int classes = tableInt(disp->vecEquip, r, 36);
         EXPECT_GE(classes, 1);
         EXPECT_LE(classes, 3);
