@@ -16,6 +16,7 @@
 #include "demopack/GuideContent.h"  // tutorial guide
 #include "content/DemoSounds.h"  // sounds
 #include "demopack/ItemScreens.h"  // screens
+#include "demopack/GachaStoreScreens.h"  // gacha, store, sign-in, leaderboard
 #include "demopack/WorldScripts.h"  // scripts
 
 int main(int argc, char** argv) {
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
     demo.ok = content::writeDemoSounds(demo.dir) && demo.ok;  // sounds: one file per sound-table entry
     addItemScreens(demo);       // screens: status, bag, options, pause, death
     addItemTables(demo);        // screens: affixes and the bag's rows (after the hero's tables)
+    addGachaStoreScreens(demo);  // gacha, store, sign-in, leaderboard (sets 14, 17 frame 2, 27, 36, 53-57, 61)
+    addGachaStoreTables(demo);   // the gamble table; store suits and sign-in pets (after the bag's rows)
     addWorldScriptClasses(demo);  // scripts
     // ---- end content families ----
 
