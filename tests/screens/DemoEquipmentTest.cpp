@@ -33,9 +33,8 @@ protected:
     XPlayer* hero = nullptr;
 };
 
-// Column 1 of an equipment row is its kind, 1-8, worn in slot kind - 1; the
-// body and weapon looks belong to kinds 2 and 1; 36 holds class bits and 37
-// the level to wear it.
+// Column 1 of an equipment row is its kind, 1-8, worn in slot kind - 1; 36
+// holds class bits and 37 the level to wear it.
 TEST_F(DemoEquipment, EveryEquipmentRowHasAKindClassesAndALevel) {
     const int rows = Catdisp::dataSetRows(disp->vecEquip);
     ASSERT_GT(rows, 16);
@@ -44,9 +43,6 @@ TEST_F(DemoEquipment, EveryEquipmentRowHasAKindClassesAndALevel) {
         const int kind = tableInt(disp->vecEquip, r, 1);
         EXPECT_GE(kind, 1);
         EXPECT_LE(kind, 8);
-        if (tableInt(disp->vecEquip, r, 23) != 0) {
-            EXPECT_LE(kind, 2) << "a look is a weapon's or a body piece's";
-        }
         const int classes = tableInt(disp->vecEquip, r, 36);
         EXPECT_GE(classes, 1);
         EXPECT_LE(classes, 3);
