@@ -691,6 +691,17 @@ public:
     // ---- working members of later work ----
     // (each engineer adds working members inside its own section above, or here
     //  inside a block marked with its section name)
+    // ---- HUD: working values of the HUD and the result panels ----
+    int nTopBarDx = 0, nTopBarDy = 0;   // offset of the town's top bar
+    int nCurStage = 0;                  // story stage being played (0-79)
+    int nStageEndCount = 0;             // story results since the stage select screen last showed
+    uint8_t isStageOver = 0;            // a result was collected
+    uint8_t hasPetRevive = 0;           // a battle pet grants a revival in this stage
+    uint8_t isExitOpen = 0;             // the go arrow points to an open exit
+    uint8_t isFloorBanner = 0;          // the tower's floor banner shows
+    int nFloorBannerTicks = 0;
+    uint8_t isFireEnabled = 0, isFirePressed = 0;   // the keypad fire of XPlayer::doFireAndSkill
+    // ---- end HUD ----
     // ---- end working members of later work ----
 
 private:

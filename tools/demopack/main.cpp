@@ -10,6 +10,7 @@
 #include "demopack/WorldObjects.h"  // objects
 #include "demopack/DialogBoxSet.h"  // dialog
 #include "demopack/GuideContent.h"  // tutorial guide
+#include "demopack/HudContent.h"  // HUD
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     addWorldObjects(demo);      // objects
     addDialogBoxSet(demo);      // dialog (replaces the generic set 31)
     addGuideContent(demo);      // tutorial guide (set 38, frames of sets 2 and 48, sets 26, 33, 62)
+    addHudContent(demo);        // HUD (frames of sets 2, 48, 60 by index; the HUD's effect sets)
     // ---- end content families ----
 
     demo.ok = demo.pack.write(demo.dir) && demo.ok;
