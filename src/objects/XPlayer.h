@@ -152,6 +152,7 @@ public:
     int nPrisonTick = 0;
 
     // Gathering, potions and the running game's hero fields.
+    uint8_t isWhirlwindStart = 0;          // set when the whirlwind starts; its first step lands
     int16_t nCollectCode = 0;
     uint8_t nCollectCount = 0;
     int16_t itemTimers[6] = {};            // status timers; 4 HP potion, 5 MP potion
@@ -301,4 +302,5 @@ private:
     void drawResultButtons(GTW::Graphics* g, uint8_t offered, uint8_t granted);
     void drawTurningGlow(GTW::Graphics* g, int x, int y);
     // ---- end HUD ----
+    void reviveInPlace(bool saveSettings);
 };

@@ -255,6 +255,7 @@ TEST_F(HeroInTown, GoodsArePickedUpAndAFullBagAsksOncePerStage) {
     dropAtHero(0, 1);
     canvas->isBagFullAsked = 0;
     hero->nBagCapacity = 48;
+    hero->nBagUsed = 48;
     walk(x, y);
     EXPECT_EQ(game->gamesData->droppedGoods.size(), 1u);
     EXPECT_EQ(canvas->isBagFullAsked, 1);

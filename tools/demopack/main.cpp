@@ -11,6 +11,8 @@
 #include "demopack/DialogBoxSet.h"  // dialog
 #include "demopack/GuideContent.h"  // tutorial guide
 #include "demopack/HudContent.h"  // HUD
+#include "demopack/ItemScreens.h"  // screens
+#include "demopack/HeroTables.h"  // hero
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -25,6 +27,7 @@ int main(int argc, char** argv) {
     addCanvasIndex(demo);       // canvas
     addCanvasScreenSets(demo);  // canvas
     addCanvasTables(demo);      // canvas
+    addHeroTables(demo);        // hero (replaces its generic tables)
     addCanvasPictures(demo);    // canvas
     addFrontendContent(demo);   // front end
     addWorldMaps(demo);         // world
@@ -32,6 +35,8 @@ int main(int argc, char** argv) {
     addDialogBoxSet(demo);      // dialog (replaces the generic set 31)
     addGuideContent(demo);      // tutorial guide (set 38, frames of sets 2 and 48, sets 26, 33, 62)
     addHudContent(demo);        // HUD (frames of sets 2, 48, 60 by index; the HUD's effect sets)
+    addItemScreens(demo);       // screens: status, bag, options, pause, death
+    addItemTables(demo);        // screens: affixes and the bag's rows (after the hero's tables)
     // ---- end content families ----
 
     demo.ok = demo.pack.write(demo.dir) && demo.ok;
