@@ -138,6 +138,11 @@ GameSaveRecord GameSaveRecord::capture(const Catdisp& c, const Games& g) {
     }
     s.tasks.assign(g.taskRecords, g.taskRecords + kTaskCount);
     s.hero = XObjSaveRecord::capture(p, p.skills, p.nSkillCount);
+    // The battle pets' HP bonus lasts one stage: the stored hero never holds it.
+    if (c.nPetHpApplied > 0 && s.hero.stats.size() > 1) {
+        s.hero.stats[1] -= c.nPetHpApplied;
+        if (s.hero.stats[0] > s.hero.stats[1]) s.hero.stats[0] = s.hero.stats[1];
+    }
     s.pet = XObjSaveRecord::capture(*g.pet, nullptr, 0);
     s.isPetOut = p.isPetOut;
     s.guideFlag11 = p.guideFlag11;
@@ -400,6 +405,7 @@ bool GameSaveRecord::readBody(SaveFieldReader& r) {
 
 void GameSaveRecord::apply(Catdisp& c, Games& g, int slot) const {
     g.Fin_AllRest();
+    c.nPetHpApplied = 0;   // the stored hero never holds the battle pets' HP bonus
     g.isSkipFrame = 0;
     g.nHeroIndex = nHeroIndex;
     g.nSaveSlot = nSaveSlot;

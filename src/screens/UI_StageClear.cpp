@@ -114,7 +114,7 @@ void UI_StageClear::openNextStage() {
         if (s == 0) c->isNoSave = 1;
         if (s == kStageCount - 1) return;
         c->stageProgress[s + 1].isNormalOpen = 1;
-        UI_SelectStage::getInstance(games)->isUnlockAnim = 1;
+        UI_SelectStage::getInstance(games)->isUnlocking = 1;
     } else if (c->nStageMode == 1) {
         if (g < here.nBestElite) here.nBestElite = g;
         if (s == kStageCount - 1) return;

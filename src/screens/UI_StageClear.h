@@ -47,12 +47,6 @@ public:
     int nLastStatus = 0;
     int nDoKeyCalls = 0;
 
-    // ---- guide: what the tutorial guide calls (least forms until the screen is built) ----
-    // Pays the story-stage reward; records the grade and opens the next stage.
-    void StageClearRewards();
-    void openNextStage();
-    // ---- end guide ----
-
 private:
     explicit UI_StageClear(Games* game) : GameUI(game) {}
 };

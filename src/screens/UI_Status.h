@@ -35,12 +35,6 @@ public:
     int nLastStatus = 0;
     int nDoKeyCalls = 0;
 
-    // ---- guide: what the tutorial guide calls (least forms until the screen is built) ----
-    // Gold price of the next attribute training: 100 per training bought + 100, at most 30000.
-    int getGoldXidianValue() const;
-    int nTrainingsBought = 0;
-    // ---- end guide ----
-
 private:
     explicit UI_Status(Games* game) : GameUI(game) {}
     void train(int code);

@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
     addWorldMaps(demo);         // world
     addWorldObjects(demo);      // objects
     addDialogBoxSet(demo);      // dialog (replaces the generic set 31)
-    addGuideContent(demo);      // tutorial guide (set 38, frames of sets 2 and 48, sets 26, 33, 62)
     addHudContent(demo);        // HUD (frames of sets 2, 48, 60 by index; the HUD's effect sets)
+    addGuideContent(demo);      // tutorial guide (set 38, frames of sets 2 and 48, sets 26, 33, 62)
     addItemScreens(demo);       // screens: status, bag, options, pause, death
     addItemTables(demo);        // screens: affixes and the bag's rows (after the hero's tables)
     // ---- end content families ----
