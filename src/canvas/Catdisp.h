@@ -698,15 +698,14 @@ public:
     int nCurStage = 0;                  // story stage being played (0-79)
     int nStageEndCount = 0;             // story results since the stage select screen last showed
     uint8_t isStageOver = 0;            // a result was collected
-    uint8_t hasPetRevive = 0;           // a battle pet grants a revival in this stage
     uint8_t isExitOpen = 0;             // the go arrow points to an open exit
     uint8_t isFloorBanner = 0;          // the tower's floor banner shows
     int nFloorBannerTicks = 0;
     uint8_t isFireEnabled = 0, isFirePressed = 0;   // the keypad fire of XPlayer::doFireAndSkill
     // ---- end HUD ----
-    // ---- stages and challenges: the battle pets' HP bonus on the hero in this stage ----
-    int nPetHpApplied = 0;   // amount added to the hero's maximum HP; the slot file stores it without
-    // ---- end stages and challenges ----
+    // ---- hero: the running stage's pet revival ----
+    int hasPetRevive = 0;   // a battle pet's free revival is armed for this stage
+    // ---- end hero ----
     // ---- end working members of later work ----
 
 private:

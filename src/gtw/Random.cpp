@@ -1,11 +1,31 @@
 #include "gtw/Random.h"
 
 #include <cstdint>
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace GTW {
 
-int getRand1() { return static_cast<int>(lrand48()); }
+namespace {
+std::vector<int> scripted;   // reversed: the next draw is at the back
+}
+
+void scriptDraws(const std::initializer_list<int>& draws) {
+    scripted.assign(draws.begin(), draws.end());
+    std::reverse(scripted.begin(), scripted.end());
+}
+
+int scriptedDrawsLeft() { return static_cast<int>(scripted.size()); }
+
+int getRand1() {
+    if (!scripted.empty()) {
+        const int r = scripted.back();
+        scripted.pop_back();
+        return r;
+    }
+    return static_cast<int>(lrand48());
+}
 
 int getRand2(int a, int b) {
     const int r = getRand1();

@@ -3,6 +3,8 @@
 // 48-bit generator (lrand48). The game never seeds it, so every run of the
 // process produces the same sequence; tests set its state with seed48.
 
+#include <initializer_list>
+
 namespace GTW {
 
 // The next non-negative 31-bit number of the generator.
@@ -15,5 +17,12 @@ int getRand2(int a, int b);
 
 // r mod n for the next number r; 0 for n == 0 without drawing.
 int getRand3(int n);
+
+// Tests script the dice: the next draws answer these numbers in order (each
+// must be non-negative), then the generator takes over again. An empty list
+// clears what is left.
+void scriptDraws(const std::initializer_list<int>& draws);
+// Draws still scripted.
+int scriptedDrawsLeft();
 
 }  // namespace GTW

@@ -56,9 +56,8 @@ public:
     // Drops the caster and the frame table (the memory stays for reuse).
     void release();
 
-    int fillKeyFrameData(int row, int col, int type);
+    // Attack box index (or, absolute, the box itself) in map pixels, mirrored when facing left.
     void mirrorAttRect(short* box, int index, bool absolute);
-    bool hitObj(XObj* target, short* box);
 
     // Free while its animation row is 255.
     bool isFree() const { return !state || state[MS_ROW] == kNoRow; }
@@ -66,14 +65,16 @@ public:
     int kind() const { return state ? state[MS_KIND] : 0; }
 
 private:
-    int16_t boxStore_[4 * 8] = {};       // attack boxes of the current key frame, reused
-    int nBoxes_ = 0;
     void allocate();
-    void runStaying(int slot, bool stepped);
+    void runStaying(int slot, bool wrapped, bool stepped);
     void runFlying(int slot);
-    void hitBoxes(int slot, bool stepped);
+    void pull();
     void hitWithBox(short* box, int slot);
     void moveTo(int x, int y);
+    bool facesLeft() const;
+    int heroDamageExtra(XObj* t, int d, int slot);
+    int casterDamageExtra(XObj* t, XObj* c, int d, int slot);
+    void spend(XObj* t, int slot);
 };
 
 // 1 when side is 1 (the hero's side), else 0.

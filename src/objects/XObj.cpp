@@ -140,7 +140,6 @@ void XObj::reset() {
     if (games) games->nRedrawFlags |= 2;
 }
 
-void XObj::destory() {}
 
 // ---- placement ----
 

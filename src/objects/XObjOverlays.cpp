@@ -19,6 +19,7 @@
 #include "objects/XPlayer.h"
 #include "shell/SceneLayer.h"
 #include "world/BufferMap.h"
+#include "world/ClassTables.h"
 #include "world/Games.h"
 
 namespace {
@@ -30,33 +31,6 @@ std::string decimal(int value) {
     return GTW::my_itoc(buffer, value);
 }
 constexpr int kNumberFontHeight = 24;
-
-// Frame list `list` of sprite class `cls`, null when either is missing.
-short* classList(int cls, int list) {
-    if (!disp || cls < 0 || cls >= disp->nClassCount || !disp->nClassFrames) return nullptr;
-    short** lists = disp->nClassFrames[cls];
-    if (!lists || list < 0 || list >= GTW::arrayCount(lists)) return nullptr;
-    return lists[list];
-}
-
-int classKind(int cls) {
-    if (!disp || cls < 0 || cls >= disp->nClassCount || !disp->nClassIds) return -1;
-    return (disp->nClassIds[cls] >> 4) & 63;
-}
-
-// The first NPC class of the map of that kind; the first NPC class when none has it.
-int npcClassOfKind(Games* g, int kind, bool fallBack) {
-    const int16_t* table = g ? g->classTables[1] : nullptr;
-    const int n = GTW::arrayCount(table);
-    for (int i = 0; i < n; ++i)
-        if (classKind(table[i]) == kind) return table[i];
-    return (fallBack && n > 0) ? table[0] : -1;
-}
-
-int buildingClass(Games* g, int i) {
-    const int16_t* table = g ? g->classTables[0] : nullptr;
-    return i < GTW::arrayCount(table) ? table[i] : -1;
-}
 
 void drawList(GTW::Graphics* g, short* list, int x, int y, int index, short* view, int facing) {
     const int n = GTW::arrayCount(list);

@@ -39,7 +39,7 @@ XPet::XPet(Games* game) : XObj(game) {}
 
 void XPet::reset() {
     if (state && games && games->player && games->player->state) state[13] = games->player->state[13];
-    if (attrs) attrs[27] = 1;
+    setLevel(1, 1, 0, false);
 }
 
 int XPet::sumOfKind(int kind) {

@@ -169,6 +169,11 @@ public:
     int nLastAttackKey = 0;                // key code of the last attack
     uint8_t isAttackStarted = 0;
     int16_t nKeptShortB = 0;               // 3 in a new game
+    // The battle pets' HP bonus while it is added to the maximum HP (a stage
+    // adds it when it starts and takes it off when it ends). The game save
+    // stores the maximum HP without it, so a stage left any other way cannot
+    // make it permanent.
+    int nPetHpBonus = 0;
 
     // Kept for the game save; a new game sets guideShort10 to 10.
     uint8_t guideFlag11 = 0;
@@ -235,6 +240,9 @@ public:
     // Grants (count > 0) or takes (count < 0) items; for gold (4) and souls (8)
     // id is the amount. 1 when done, 0 when refused (no room, not enough).
     int addObj(int id, int type, int count, bool show, int affixes);
+    // What the last addObj really added (negative: took): a stack past 99
+    // keeps only what fits, so a caller that charged can tell.
+    int nLastAdded = 0;
     void Collection();
     int usedItem(int id, bool quiet);
 
@@ -274,8 +282,15 @@ public:
     int nRollSoundStep = -1;   // reveal step whose sound the result panel played last
     // ---- end HUD ----
 
+    // ---- combat: hero fields the level set-up and the deaths write ----
+    uint8_t isMinionOut = 0;               // a boss's minions are out (they die with it)
+    int nMinionCount = 0;
+    int16_t baseAttrs[4] = {};             // the level row's base attributes
+    // ---- end combat ----
+
 private:
     void freeOwned();
+    void reviveInPlace(bool saveSettings);
 
     // ---- HUD: parts of the input and the HUD ----
     bool isInputHeld() const;
@@ -302,5 +317,4 @@ private:
     void drawResultButtons(GTW::Graphics* g, uint8_t offered, uint8_t granted);
     void drawTurningGlow(GTW::Graphics* g, int x, int y);
     // ---- end HUD ----
-    void reviveInPlace(bool saveSettings);
 };

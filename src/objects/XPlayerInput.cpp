@@ -49,7 +49,6 @@ constexpr int kOpenSound = 57;
 constexpr int kMenuSound = 58;
 constexpr int kPotionSound = 75;
 constexpr int kTalkTrigger = 7;
-constexpr int kPreviewTag = 100;
 
 // How a HUD button opens its screen (the common opening with its differences).
 struct Opening {
@@ -253,7 +252,7 @@ void XPlayer::doKey(int key, bool frameAdvanced, int packedTouch) {
         nJoyState = 255;
         const int action = state[10];
         if (frameAdvanced && action != 0 && action != 12) setAction(state[9], state[11], 0, false);
-        if (action == 11) isWhirlStart = 1;
+        if (action == 11) isWhirlwindStart = 1;
         return;
     }
     if (key != 0 || packedTouch != 0) {
@@ -287,7 +286,7 @@ void XPlayer::doKey(int key, bool frameAdvanced, int packedTouch) {
     if (dir < 0) {
         if (now == 1) setAction(state[9], state[11], 0, false);
     } else if (now == 0 || now == 1) {
-        isWhirlStart = 0;
+        isWhirlwindStart = 0;
         if (dir != state[9]) {
             setAction(dir, dir, now, false);
         } else if (isFacingChanged) {
@@ -567,10 +566,7 @@ void XPlayer::collectStoryResult() {
     refillAfterStage(true);
     g->isResultMenu = 1;
     g->isResultShown = 0;
-    if (XObj* preview = UI_SelectStage::getInstance(g)->stagePreview; preview && preview->sprite) {
-        if (eng::Node* panel = getSceneLayer(LAYER_PANEL)) panel->removeChildByTag(kPreviewTag, true);
-        preview->sprite = nullptr;
-    }
+    UI_SelectStage::getInstance(g)->removePreview();
     g->nTouchDelay = 8;
 }
 

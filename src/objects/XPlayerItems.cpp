@@ -26,8 +26,6 @@ constexpr int kHpPotion = 9, kMpPotion = 10, kBlessingBag = 14, kScroll = 15;
 
 int capped(long long v) { return static_cast<int>(std::min<long long>(v, kGoldCap)); }
 
-std::string firstPart(const std::string& name) { return name.substr(0, name.find('/')); }
-
 // Goods rows whose gathering code (column 4) matches c: same tens, and the
 // same units unless c's units are 0.
 std::vector<int> gatheringCandidates(int c) {
@@ -41,6 +39,9 @@ std::vector<int> gatheringCandidates(int c) {
     return rows;
 }
 
+// Name of an item as messages show it (kind 0 equipment, 5 goods, 6 special, 7 pet).
+std::string nameOf(Games* games, int kind, int id) { return games ? games->getItemName(kind, id) : std::string(); }
+
 // The shown count: the part of the stack that really changed.
 std::string countText(const std::string& verb, const std::string& name, int n) {
     return verb + " " + name + " X" + std::to_string(n);
@@ -50,16 +51,18 @@ std::string countText(const std::string& verb, const std::string& name, int n) {
 
 int XPlayer::addObj(int id, int type, int count, bool show, int affixes) {
     Catdisp* c = catdisp ? catdisp : disp;
+    nLastAdded = 0;
     if (type == kGold) {
         if (!c) return 0;
-        if (id < 0 && c->nGold + static_cast<long long>(id) < 0) return 0;   // not enough to take
-        c->nGold = capped(static_cast<long long>(c->nGold) + id);
+        c->nGold = capped(std::max(0LL, static_cast<long long>(c->nGold) + id));
+        nLastAdded = id;
         if (id >= 0) drawHpGoldNumer(0, id);
         return 1;
     }
     if (type == kSouls) {
         if (id < 0 && nSouls + static_cast<long long>(id) < 0) return 0;
         nSouls = capped(static_cast<long long>(nSouls) + id);
+        nLastAdded = id;
         if (show) {
             std::string text = id < 0 ? GameText::txtLostSoul + std::to_string(-id)
                                       : GameText::txtReceivedSoul + std::to_string(id);
@@ -93,6 +96,7 @@ int XPlayer::addObj(int id, int type, int count, bool show, int affixes) {
             }
             return 0;
         }
+        nLastAdded = after - before;
         rec[0] = static_cast<int16_t>(slot);
         rec[1] = static_cast<int16_t>(type == kGoods ? 2 : type == kSpecial ? 1 : 3);
         rec[2] = static_cast<int16_t>(after);
@@ -103,7 +107,7 @@ int XPlayer::addObj(int id, int type, int count, bool show, int affixes) {
         if (type == kSpecial) rec[0] = static_cast<int16_t>(id);
         if (type == kGoods && count >= 0) taskGood(id, after - before);
         if (show) {
-            const std::string name = firstPart(tableText(table, id, 0));
+            const std::string name = nameOf(games, type, id);
             if (before + count > kStackCap && c) {
                 std::string full = c->resText(40);
                 if (!full.empty()) addWord(full);
@@ -121,7 +125,7 @@ int XPlayer::addObj(int id, int type, int count, bool show, int affixes) {
         eng::log("addObj: no equipment %d", id);
         return 0;
     }
-    const std::string name = tableText(equip, id, 0);
+    const std::string name = nameOf(games, 0, id);
     if (count < 0) {
         int index = -1;
         for (int i = 0; i < vecBag->size() && index < 0; ++i) {
@@ -133,8 +137,9 @@ int XPlayer::addObj(int id, int type, int count, bool show, int affixes) {
         if (games && games->gamesData && !games->gamesData->GoodsCounter(id, 1, count, false)) return 0;
         delete[] static_cast<int16_t*>(vecBag->elementAt(index));
         vecBag->removeElementAt(index);
+        nLastAdded = -1;
         if (show) {
-            std::string text = countText(GameText::txtLost, name, -count);
+            std::string text = countText(GameText::txtLost, name, 1);
             addWord(text);
         }
         return 1;
@@ -158,8 +163,9 @@ int XPlayer::addObj(int id, int type, int count, bool show, int affixes) {
         rec[i + 4] = static_cast<int16_t>(lo + Games::getRand(hi - lo + 1));
     }
     vecBag->addElement(rec);
+    nLastAdded = 1;
     if (show) {
-        std::string text = countText(GameText::txtGain, name, count);
+        std::string text = countText(GameText::txtGain, name, 1);
         addWord(text);
     }
     return 1;
@@ -224,19 +230,19 @@ int XPlayer::usedItem(int id, bool quiet) {
             switch (what) {
                 case 1:
                     if (addObj(value, 0, 1, false, -1))
-                        rewards.push_back(tableText(c->vecEquip, value, 0) + " X" + "1");
+                        rewards.push_back(nameOf(games, 0, value) + " X" + "1");
                     break;
                 case 2: {
                     const std::vector<int> rows = gatheringCandidates(value);
                     if (rows.empty()) break;
                     const int row = rows[static_cast<size_t>(Games::getRand(static_cast<int>(rows.size())))];
                     if (addObj(row, kGoods, n, false, -1))
-                        rewards.push_back(firstPart(tableText(c->vecGoods, row, 0)) + " X" + std::to_string(n));
+                        rewards.push_back(nameOf(games, kGoods, row) + " X" + std::to_string(n));
                     break;
                 }
                 case 3:
                     if (addObj(value, kSpecial, n, false, -1))
-                        rewards.push_back(firstPart(tableText(special, value, 0)) + " X" + std::to_string(n));
+                        rewards.push_back(nameOf(games, kSpecial, value) + " X" + std::to_string(n));
                     break;
                 case 4: {
                     const int gold = value + value * (Games::getRand(41) - 20) / 100;
@@ -245,7 +251,7 @@ int XPlayer::usedItem(int id, bool quiet) {
                 }
                 case 5:
                     if (addObj(value, kPetPieces, n, false, -1))
-                        rewards.push_back(firstPart(tableText(c->vecPet, value, 0)) + " X" + std::to_string(n));
+                        rewards.push_back(nameOf(games, kPetPieces, value) + " X" + std::to_string(n));
                     break;
                 default: break;
             }

@@ -138,10 +138,9 @@ GameSaveRecord GameSaveRecord::capture(const Catdisp& c, const Games& g) {
     }
     s.tasks.assign(g.taskRecords, g.taskRecords + kTaskCount);
     s.hero = XObjSaveRecord::capture(p, p.skills, p.nSkillCount);
-    // The battle pets' HP bonus lasts one stage: the stored hero never holds it.
-    if (c.nPetHpApplied > 0 && s.hero.stats.size() > 1) {
-        s.hero.stats[1] -= c.nPetHpApplied;
-        if (s.hero.stats[0] > s.hero.stats[1]) s.hero.stats[0] = s.hero.stats[1];
+    if (p.nPetHpBonus != 0 && s.hero.stats.size() > 1) {
+        s.hero.stats[1] -= p.nPetHpBonus;
+        s.hero.stats[0] = std::min(s.hero.stats[0], s.hero.stats[1]);
     }
     s.pet = XObjSaveRecord::capture(*g.pet, nullptr, 0);
     s.isPetOut = p.isPetOut;
@@ -405,7 +404,6 @@ bool GameSaveRecord::readBody(SaveFieldReader& r) {
 
 void GameSaveRecord::apply(Catdisp& c, Games& g, int slot) const {
     g.Fin_AllRest();
-    c.nPetHpApplied = 0;   // the stored hero never holds the battle pets' HP bonus
     g.isSkipFrame = 0;
     g.nHeroIndex = nHeroIndex;
     g.nSaveSlot = nSaveSlot;
@@ -438,11 +436,11 @@ void GameSaveRecord::apply(Catdisp& c, Games& g, int slot) const {
     g.deleteWorldObjects();
     deleteXObj(g.player);
     deleteXObj(g.pet);
-    XPlayer* p = new XPlayer();
+    XPlayer* p = new XPlayer(&g);
     g.player = p;
     p->games = &g;
     hero.applyTo(*p, p->skills, p->nSkillCount);
-    XPet* pt = new XPet();
+    XPet* pt = new XPet(&g);
     g.pet = pt;
     pt->games = &g;
     pet.applyTo(*pt);

@@ -1,7 +1,7 @@
 // The battle pets' HP bonus belongs to one stage: it is added to the hero's
 // maximum HP when a stage or challenge starts and taken off on every way out.
-// The amount actually added is kept (Catdisp::nPetHpApplied), so it comes off
-// exactly once, and the slot file stores the hero without it.
+// The amount actually added is kept on the hero (XPlayer::nPetHpBonus), so it
+// comes off exactly once, and the slot file stores the hero without it.
 #pragma once
 
 class Games;

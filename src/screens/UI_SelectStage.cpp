@@ -109,11 +109,7 @@ void UI_SelectStage::startPreviewAction() {
 }
 
 void UI_SelectStage::removePreview() {
-    if (eng::Node* panel = getSceneLayer(LAYER_PANEL)) {
-        panel->removeChildByTag(kPreviewTag, true);
-        if (pPreview) panel->removeChild(pPreview, true);
-    }
-    pPreview = nullptr;
+    if (eng::Node* panel = getSceneLayer(LAYER_PANEL)) panel->removeChildByTag(kPreviewTag, true);
     if (stagePreview) stagePreview->sprite = nullptr;
 }
 

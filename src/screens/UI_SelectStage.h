@@ -11,9 +11,6 @@
 #include "screens/GameUI.h"
 
 class XObj;
-namespace eng {
-class Node;
-}
 
 // A drop shown on the information panel: id, kind (0 goods, 4 equipment) and
 // icon piece; all -1 when empty.
@@ -81,10 +78,6 @@ public:
     int nLastKey = 0;     // last key and status handed to doKey, and the calls
     int nLastStatus = 0;
     int nDoKeyCalls = 0;
-
-    // ---- guide: the hero preview the first result's collect takes away (least form) ----
-    eng::Node* pPreview = nullptr;  // on LAYER_PANEL
-    // ---- end guide ----
 
 private:
     explicit UI_SelectStage(Games* game);

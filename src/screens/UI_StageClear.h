@@ -47,6 +47,7 @@ public:
     int nLastStatus = 0;
     int nDoKeyCalls = 0;
 
+
 private:
     explicit UI_StageClear(Games* game) : GameUI(game) {}
 };

@@ -56,5 +56,11 @@ double enchantLowHealthBonus(Games* g); // getDmgHurtAdd
 // ---- the hero's reactions ----
 void heroZoomOut(Games* g);             // playerZoomOut
 void heroDie(Games* g);                 // the hero's destory
+void heroAddCard(Games* g, int card);   // addCard(card, 0, 1)
+void heroInitCardSkill(Games* g, int row, bool burst);   // initCardSkill
+
+// ---- stage results (the result screens) ----
+void prepareStoryResult(Games* g);      // initStageClear, checkRewards of the chosen stage
+void prepareChallengeResult(Games* g);  // the challenge result, both reward flags cleared
 
 }  // namespace combat

@@ -378,6 +378,7 @@ public:
     int16_t cards[2] = {0, 0};                   // the two drawn cards
     int16_t cardRecords[2][11] = {};             // their card records
     uint8_t isCritHit = 0;                       // a critical hit was dealt this tick
+    uint8_t nCardSlot = 0;                       // quick slot of the card skill being cast
     XObj* lockOnTarget = nullptr;                // target of homing card bolts
     static int TalentNeedLevel(int i);
     static int getTalentValue(int a, int b, int c);
@@ -388,6 +389,9 @@ public:
     static void getTempAffix(int count, const std::string& list, short* out);
     static int getAffixNum(int quality);
     void GettingCard(int pool, bool second, int slot);
+    // Tier (0-4) and draw weight of a card row of the draw table; -1 / 0 outside it.
+    static int cardTier(int card);
+    static int cardWeight(int card, int pool);
     // ---- end combat ----
 
     // ---- hero: game members the hero touches ----

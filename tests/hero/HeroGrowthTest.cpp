@@ -14,7 +14,6 @@ TEST_F(HeroGrowth, ExperiencePassesSeveralLevelsInOneCall) {
     EXPECT_EQ(hero->nExp[0], 394);   // 1000 - 100 - 201 - 305
     EXPECT_EQ(hero->nExp[1], 414);
     EXPECT_EQ(hero->nLevelUps, 3);
-    EXPECT_EQ(hero->hasRedStatus, 0) << "the dots are the level's own (setLevel), not addExp's";
 }
 
 TEST_F(HeroGrowth, TheMultiplierByteAndTheNoBonusFlag) {

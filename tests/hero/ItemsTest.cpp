@@ -16,8 +16,6 @@ namespace {
 class Items : public HeroTest {
 protected:
     int16_t* goods(int id) { return hero->goodsSlots[id + hero->nSpecialItemCount]; }
-    // The bag's slot counting belongs to the loot code; some cases need it real.
-    bool bagIsCounted() const { return game->gamesData->GoodsCounter(0, 1, 0, true) == 1; }
     std::string dialogText() const {
         std::string all;
         if (Dialog::strInfo)
@@ -30,6 +28,7 @@ TEST_F(Items, StacksStopAt99AndNeverGoBelowZero) {
     goods(1)[2] = 97;
     EXPECT_EQ(hero->addObj(1, 5, 5, true, -1), 1);
     EXPECT_EQ(goods(1)[2], 99);
+    EXPECT_EQ(hero->nLastAdded, 2);
     const std::vector<std::string> shown = words();
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), GameText::txtGain + " Iron Ore X2") << "the message tells what was added";
@@ -46,12 +45,12 @@ TEST_F(Items, StacksStopAt99AndNeverGoBelowZero) {
     EXPECT_EQ(hero->petPieceSlots[4][4], tableInt(canvas->vecPet, 4, 10));
 }
 
-TEST_F(Items, GoldAndSoulsAreCappedAndCannotBeOverdrawn) {
+TEST_F(Items, GoldAndSoulsAreCappedAndSoulsCannotBeOverdrawn) {
     canvas->nGold = 99999990;
     EXPECT_EQ(hero->addObj(100, 4, 0, false, -1), 1);
     EXPECT_EQ(canvas->nGold, 99999999);
-    EXPECT_EQ(hero->addObj(-100000000, 4, 0, false, -1), 0);
-    EXPECT_EQ(canvas->nGold, 99999999);
+    EXPECT_EQ(hero->addObj(-100000000, 4, 0, false, -1), 1);
+    EXPECT_EQ(canvas->nGold, 0) << "gold stops at 0";
     hero->nSouls = 99999999;
     EXPECT_EQ(hero->addObj(5, 8, 0, true, -1), 1);
     EXPECT_EQ(hero->nSouls, 99999999);
@@ -72,11 +71,11 @@ TEST_F(Items, AnIdOutsideItsTableDoesNothing) {
 }
 
 TEST_F(Items, EquipmentComesOnePieceAtATimeAndOnlyAPieceThereFreesASlot) {
-    if (!bagIsCounted()) GTEST_SKIP() << "the bag's slot count is not built yet";
     const int bag = hero->vecBag->size();
     hero->nBagUsed = 0;
-    EXPECT_EQ(hero->addObj(6, 0, 3, false, 0), 1);
+    EXPECT_EQ(hero->addObj(6, 0, 3, true, 0), 1);
     ASSERT_EQ(hero->vecBag->size(), bag + 1);
+    EXPECT_EQ(words().back(), GameText::txtGain + " Flame Blade X1");
     const int16_t* piece = static_cast<const int16_t*>(hero->vecBag->elementAt(bag));
     EXPECT_EQ(piece[0], 6);
     EXPECT_EQ(piece[2], 1);
@@ -91,7 +90,6 @@ TEST_F(Items, EquipmentComesOnePieceAtATimeAndOnlyAPieceThereFreesASlot) {
 }
 
 TEST_F(Items, AFullBagRefusesNewStacksOfLowKindsOnly) {
-    if (!bagIsCounted()) GTEST_SKIP() << "the bag's slot count is not built yet";
     hero->nBagCapacity = 16;
     hero->nBagUsed = 16;
     goods(5)[2] = 0;   // kind 3: every pick-up takes a slot
@@ -105,7 +103,6 @@ TEST_F(Items, AFullBagRefusesNewStacksOfLowKindsOnly) {
 }
 
 TEST_F(Items, GatheringPicksAMatchingMaterial) {
-    if (!bagIsCounted()) GTEST_SKIP() << "the bag's slot count is not built yet";
     hero->nCollectCode = 10;   // any ore: codes 11 and 12
     hero->nCollectCount = 2;
     hero->Collection();

@@ -46,7 +46,6 @@ DataTable behaviourTable() {
 
 void addCanvasTables(DemoPack& demo) {
     auto& tables = demo.pack.tables;
-    tables[DS_MONSTER_LEVEL] = genericTable("monster_level", 24, 10);
     tables[DS_BEHAVIOUR] = behaviourTable();
     tables[DS_COMBINE] = genericTable("combine", 24, 4);
     tables[DS_TASK] = genericTable("task", 16, 4);

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "canvas/Catdisp.h"
 #include "demopack/DemoPack.h"
+#include "demopack/WorldMaps.h"
 
 namespace {
 
@@ -196,6 +198,14 @@ struct Builder {
             if (!text.empty()) centredLabel(p, x, y, w, h, text, cell, 0xFFFFFFFF);
         }, opacity);
     }
+    // A plate for a number drawn from its left part, its letter at the right end.
+    int platePiece(int w, int h, uint32_t rim, const std::string& letter) {
+        return atlas.add(w, h, [=](Picture& p, int x, int y) {
+            p.fillRect(x, y, w, h, 0x202020C0);
+            p.frameRect(x, y, w, h, rim);
+            label(p, x + w - 14, y + (h - 10) / 2, letter, 2, rim);
+        });
+    }
     int labelPiece(const std::string& text, int cell, uint32_t colour) {
         const int w = labelWidth(text, cell) + 4, h = 5 * cell + 4;
         return atlas.add(w, h, [=](Picture& p, int x, int y) {
@@ -231,13 +241,13 @@ void addHudSet(Builder& b) {
     // Frame 0: the layout, placed at a corner of the screen.
     std::vector<std::pair<int, FramePair>> f0 = {
         // Bottom right (placed at (W, H)).
-        {3, {-265, -75, A}}, {4, {-225, -175, A}}, {5, {-125, -235, A}},
-        {6, {-360, -110, b.discPiece(96, 0x602080FF, 0x9040C0FF, "ULT")}},
-        {7, {-110, -110, A}}, {11, {-480, -50, A}},
-        {31, {-380, -230, b.discPiece(90, 0x505050FF, 0x707070FF, "BURST")}},
-        {32, {-380, -230, b.labelPiece("EMPTY", 2, 0xC0C0C0FF)}},
-        {46, {-60, -320, b.discPiece(70, 0x404040FF, 0x606060FF)}},
-        {47, {-70, -275, b.boxPiece(60, 22, 0x302010E0, 0xE8C870FF)}},
+        {3, {-270, -90, A}}, {4, {-380, -120, A}}, {5, {-360, -235, A}},
+        {6, {-110, -250, b.discPiece(96, 0x602080FF, 0x9040C0FF, "ULT")}},
+        {7, {-120, -110, A}}, {11, {-480, -50, A}},
+        {31, {-230, -230, b.discPiece(90, 0x505050FF, 0x707070FF, "BURST")}},
+        {32, {-230, -230, b.labelPiece("EMPTY", 2, 0xC0C0C0FF)}},
+        {46, {-60, -330, b.discPiece(70, 0x404040FF, 0x606060FF)}},
+        {47, {-50, -305, b.boxPiece(60, 22, 0x302010E0, 0xE8C870FF)}},
         // Bottom left (placed at (0, H)).
         {8, {150, -150, A}},
         {55, {60, -330, b.discPiece(70, 0x206060FF, 0x40A0A0FF, "FX")}},
@@ -245,22 +255,22 @@ void addHudSet(Builder& b) {
         // Top left (placed at (0, 0)).
         {20, {170, 60, b.boxPiece(330, 110, 0x182038E0, 0xE8C870FF)}},
         {21, {170, 60, b.boxPiece(330, 110, 0x381820E0, 0xE8C870FF)}},
-        {22, {190, 32, A}}, {23, {190, 54, A}}, {24, {210, 84, A}}, {25, {55, 55, A}}, {26, {55, 55, A}},
+        {22, {150, 30, A}}, {23, {150, 48, A}}, {24, {190, 66, A}}, {25, {55, 50, A}}, {26, {55, 50, A}},
         {28, {120, 130, b.discPiece(22, 0xFFC020FF, 0xFFF080FF)}},
         {29, {148, 130, b.discPiece(22, 0xFFC020FF, 0xFFF080FF)}},
         {30, {176, 130, b.discPiece(22, 0xFFC020FF, 0xFFF080FF)}},
         {43, {500, 140, A}},
-        {48, {40, 105, b.discPiece(36, 0xE8C870FF, 0x403010FF)}},
+        {48, {130, 100, b.discPiece(36, 0xE8C870FF, 0x403010FF)}},
         {51, {395, 40, b.buttonPiece(90, 44, 0xC09020FF, "GOLD x2", 2)}},
         {53, {490, 40, b.buttonPiece(70, 44, 0x2060C0FF, "VIP", 3)}},
         {54, {120, 150, b.boxPiece(170, 30, 0x202020C0, 0xE8C870FF, "POWER", 2)}},
         // Top right (placed at (W, 0)).
-        {39, {-320, 110, b.boxPiece(150, 40, 0x202020C0, 0xE8C870FF)}},
-        {40, {-470, 110, b.boxPiece(120, 40, 0x202020C0, 0xE8C870FF)}},
-        {41, {-470, 82, b.labelPiece("TIME", 2, 0xFFE080FF)}},
+        {39, {-160, 100, b.boxPiece(150, 40, 0x202020C0, 0xE8C870FF)}},
+        {40, {-420, 100, b.boxPiece(120, 40, 0x202020C0, 0xE8C870FF)}},
+        {41, {-420, 72, b.labelPiece("TIME", 2, 0xFFE080FF)}},
         {42, {-45, 45, b.buttonPiece(60, 60, 0x606060FF, "II", 4)}},
-        {49, {-330, 35, b.boxPiece(150, 32, 0x202020C0, 0xE8C870FF, "G", 2)}},
-        {50, {-160, 35, b.boxPiece(150, 32, 0x202020C0, 0x80C0FFFF, "D", 2)}},
+        {49, {-330, 35, b.platePiece(150, 32, 0xE8C870FF, "G")}},
+        {50, {-160, 35, b.platePiece(150, 32, 0x80C0FFFF, "D")}},
     };
     // The gold and diamond plates keep their letter at the left end.
     slot(set, 0) = b.anchors(57, f0);
@@ -322,7 +332,6 @@ void addHudSet(Builder& b) {
 
     // Digit fonts: 7 the clock, 13 the waves (12 "WAVES"), 14 numbers (13 the times sign),
     // 27 the countdown (10 the colon), 40 the tower floor, 45/47 result digits (10 the icon).
-    const int colon = b.labelPiece(":", 4, 0xFFFFFFFF);
     std::vector<int> clockGlyphs = b.digits;
     slot(set, 7) = b.digitFrame(clockGlyphs, 150);
     {
@@ -333,10 +342,9 @@ void addHudSet(Builder& b) {
     }
     slot(set, 14) = b.digitFrame(b.digits, 60, {b.labelPiece("x", 2, 0xFFFFFFFF)});
     {
-        std::vector<int> glyphs = b.goldDigits;
         std::vector<FramePair> countdown;
-        for (int i = 0; i < 10; ++i) countdown.push_back({0, 0, glyphs[static_cast<size_t>(i)]});
-        countdown.push_back({0, 0, colon});
+        for (int i = 0; i < 10; ++i) countdown.push_back({0, 0, b.digits[static_cast<size_t>(i)]});
+        countdown.push_back({0, 0, b.digits[12]});   // the colon
         slot(set, 27) = b.frame(countdown);
     }
     slot(set, 40) = b.digitFrame(b.goldDigits, 300);
@@ -348,8 +356,8 @@ void addHudSet(Builder& b) {
             f45.push_back({0, 0, b.digits[static_cast<size_t>(i)]});
             f47.push_back({0, 0, b.goldDigits[static_cast<size_t>(i)]});
         }
-        f45.push_back({0, 0, b.labelPiece("EXP", 3, 0x80FF90FF)});
-        f47.push_back({0, 0, b.labelPiece("GOLD", 3, 0xFFD040FF)});
+        f45.push_back({0, 0, b.labelPiece("XP", 2, 0x80FF90FF)});
+        f47.push_back({0, 0, b.discPiece(20, 0xC09020FF, 0xFFE060FF)});
         slot(set, 45) = b.frame(f45);
         slot(set, 47) = b.frame(f47);
         // 44 and 46: the rolling digits, three blurred glyphs.
@@ -385,19 +393,19 @@ void addHudSet(Builder& b) {
     const int panel = b.boxPiece(540, 440, 0x20180CF0, 0xE8C870FF);
     const int title = b.labelPiece("STAGE CLEAR", 5, 0xFFE080FF);
     slot(set, 41) = b.anchors(10, {{0, {-300, 0, panel}}, {4, {-300, -185, title}},
-                                   {1, {-300, -120, A}}, {2, {-440, -110, A}}, {3, {-150, -10, A}},
-                                   {7, {-540, 20, A}}, {9, {-540, 75, A}}});
+                                   {1, {-300, -120, A}}, {2, {-440, -110, A}}, {3, {-300, -20, A}},
+                                   {7, {-505, 50, A}}, {9, {-505, 80, A}}});
     slot(set, 42) = b.anchors(13, {
         {1, {0, 0, b.discPiece(120, 0xFFE06060, 0xFFFFA040)}},
         {2, {0, 0, b.discPiece(100, 0x40306080, 0x60508080)}},
         {3, {0, 40, b.boxPiece(90, 12, 0x806040FF, 0xE8C870FF)}},
-        {4, {-420, 165, b.buttonPiece(120, 56, 0x2080C0FF, "VIDEO x2", 2)}},
-        {5, {-180, 165, b.buttonPiece(120, 56, 0x30A040FF, "COLLECT", 2)}},
-        {6, {-420, 128, b.labelPiece("DOUBLE", 2, 0xFFFFFFFF)}},
-        {7, {-180, 128, b.labelPiece("TAKE", 2, 0xFFFFFFFF)}},
-        {8, {-300, 165, b.buttonPiece(130, 56, 0x30A040FF, "COLLECT", 3)}},
-        {9, {-300, 128, b.labelPiece("TAKE", 2, 0xFFFFFFFF)}},
-        {10, {-220, 140, b.labelPiece("x2", 4, 0xFFE060FF)}},
+        {4, {-420, 120, b.buttonPiece(120, 56, 0x2080C0FF, "VIDEO x2", 2)}},
+        {5, {-180, 120, b.buttonPiece(120, 56, 0x30A040FF, "COLLECT", 2)}},
+        {6, {-420, 86, b.labelPiece("DOUBLE", 2, 0xFFFFFFFF)}},
+        {7, {-180, 86, b.labelPiece("TAKE", 2, 0xFFFFFFFF)}},
+        {8, {-300, 120, b.buttonPiece(130, 56, 0x30A040FF, "COLLECT", 3)}},
+        {9, {-300, 86, b.labelPiece("TAKE", 2, 0xFFFFFFFF)}},
+        {10, {-220, 96, b.labelPiece("x2", 4, 0xFFE060FF)}},
         {11, {0, 0, b.boxPiece(54, 54, 0x404040C0, 0xC0C0C0FF)}},
         {12, {0, 0, b.boxPiece(54, 54, 0x404060C0, 0xC0C0FFFF)}}});
     const int menuPanel = b.boxPiece(520, 200, 0x20180CF0, 0xE8C870FF, "WHAT NEXT?", 4);
@@ -421,55 +429,62 @@ void addHudSet(Builder& b) {
 
 void addTownSet(Builder& b) {
     UiSet& set = b.pack().uiSets[48];
-    const int A = b.anchorPiece;
     // Frame 0: the menu button (placed at (W, H/2 - 80)); pieces 1 and 2 its rim and label.
-    slot(set, 0) = b.frame({{-50, 0, b.discPiece(80, 0x806020FF, 0xB08030FF)},
-                            {-50, 0, b.atlas.add(80, 80, [](Picture& p, int x, int y) { p.frameRect(x, y, 80, 80, 0xFFE080FF); })},
-                            {-50, 0, b.labelPiece("MENU", 3, 0xFFFFFFFF)}});
+    slot(set, 0) = b.frame({{-60, 0, b.discPiece(80, 0x806020FF, 0xB08030FF)},
+                            {-60, 0, b.atlas.add(80, 80, [](Picture& p, int x, int y) { p.frameRect(x, y, 80, 80, 0xFFE080FF); })},
+                            {-60, 0, b.labelPiece("MENU", 3, 0xFFFFFFFF)}});
     // Frame 3: the open bar with its eight entries (anchors 5-12).
     static const char* kEntries[8] = {"STATUS", "BAG", "SKILL", "PET", "FORGE", "ENCHANT", "CLOSE", "OPTION"};
-    const int bar = b.boxPiece(500, 90, 0x201810E8, 0xE8C870FF);
-    std::vector<std::pair<int, FramePair>> open = {{0, {-283, 0, bar}}};
+    // Entries 0-4 in a row leftwards of the menu button, 5-7 in a second row below.
+    auto entryPoint = [](int i) { return i < 5 ? FramePair{-500 + 80 * i, 0, 0} : FramePair{-500 + 80 * (i - 5), 80, 0}; };
+    const int bar = b.boxPiece(420, 170, 0x201810E8, 0xE8C870FF);
+    std::vector<std::pair<int, FramePair>> open = {{0, {-340, 40, bar}}};
     std::vector<int> entries;
     for (int i = 0; i < 8; ++i) {
-        entries.push_back(b.buttonPiece(66, 66, 0x405080FF, kEntries[i], 2));
-        open.push_back({5 + i, {-500 + 62 * i, 0, entries.back()}});
+        entries.push_back(b.buttonPiece(72, 66, 0x405080FF, kEntries[i], 2));
+        FramePair e = entryPoint(i);
+        e.piece = entries.back();
+        open.push_back({5 + i, e});
     }
     slot(set, 3) = b.anchors(13, open);
     // Frames 1-2 opening and 4-5 closing: the bar part way out.
     for (int f : {1, 2, 4, 5}) {
         const int shown = (f == 1 || f == 5) ? 3 : 6;
-        std::vector<FramePair> part = {{-60 - 36 * shown, 0, b.boxPiece(72 * shown, 90, 0x201810C0, 0xE8C870FF)}};
-        for (int i = 8 - shown; i < 8; ++i) part.push_back({-500 + 62 * i, 0, entries[static_cast<size_t>(i)]});
+        std::vector<FramePair> part = {{-340 + 30 * (8 - shown), 40, b.boxPiece(50 * shown, 170, 0x201810C0, 0xE8C870FF)}};
+        for (int i = 8 - shown; i < 8; ++i) {
+            FramePair e = entryPoint(i);
+            e.piece = entries[static_cast<size_t>(i)];
+            part.push_back(e);
+        }
         slot(set, f) = b.frame(part);
     }
     // Frame 6: the corner buttons at (W, H); the money plates at (W, 0).
     slot(set, 6) = b.anchors(17, {
-        {3, {-400, -60, b.buttonPiece(140, 80, 0x8040A0FF, "STORY", 4)}},
-        {4, {-250, -60, b.buttonPiece(140, 80, 0xA04040FF, "CHALLENGE", 2)}},
-        {16, {-100, -60, b.buttonPiece(140, 80, 0x406040FF, "EVENTS", 3)}},
+        {3, {-110, -110, b.buttonPiece(140, 80, 0x8040A0FF, "STORY", 4)}},
+        {14, {-110, -40, b.labelPiece("STAGES", 2, 0xFFE080FF)}},
+        {4, {-260, -110, b.buttonPiece(140, 80, 0xA04040FF, "CHALLENGE", 2)}},
+        {16, {-410, -110, b.buttonPiece(140, 80, 0x406040FF, "EVENTS", 3)}},
         {5, {-60, -220, b.buttonPiece(86, 86, 0xC08020FF, "SIGN", 3)}},
         {6, {-60, -320, b.buttonPiece(80, 80, 0x2070A0FF, "TASKS", 2)}},
-        {7, {-60, -400, b.buttonPiece(80, 40, 0x606060FF, "OPTION", 2)}},
+        {7, {-160, -320, b.buttonPiece(80, 40, 0x606060FF, "OPTION", 2)}},
         {15, {-160, -220, b.buttonPiece(86, 86, 0x607080FF, "MAIL", 3)}},
-        {9, {-160, 95, b.boxPiece(150, 32, 0x202020C0, 0x80C0FFFF, "D", 2)}},
-        {11, {-330, 95, b.boxPiece(150, 32, 0x202020C0, 0xE8C870FF, "G", 2)}}});
+        {9, {-160, 95, b.platePiece(150, 32, 0x80C0FFFF, "D")}},
+        {11, {-330, 95, b.platePiece(150, 32, 0xE8C870FF, "G")}}});
     // Frame 7: the red dot, pulsing.
     std::vector<FramePair> dot;
     for (int k = 0; k < 7; ++k) dot.push_back({0, 0, b.discPiece(18 + (k < 4 ? k : 6 - k) * 2, 0xFF2020FF, 0xFF8080FF)});
     slot(set, 7) = b.frame(dot);
-    // Frames 8 and 9: a sparkle over the story button (at (W, H)); 9 also the hero badge at (0, 0).
-    std::vector<FramePair> sparkle, badge;
-    for (int k = 0; k < 8; ++k) sparkle.push_back({-400 + 15 * k - 50, -95, b.discPiece(10, 0xFFFFFFC0, 0xFFFFFFFF)});
+    // Frames 8 and 9: a sparkle over the story button and its glow (at (W, H)).
+    std::vector<FramePair> sparkle, glow;
+    for (int k = 0; k < 8; ++k) sparkle.push_back({-160 + 15 * k, -150, b.discPiece(10, 0xFFFFFFC0, 0xFFFFFFFF)});
     slot(set, 8) = b.frame(sparkle);
-    badge.push_back({350, 60, b.labelPiece("WARRIOR", 2, 0xFFE0C0FF)});
-    badge.push_back({350, 60, b.labelPiece("MAGE", 2, 0xE0C0FFFF)});
-    for (int k = 2; k < 8; ++k) badge.push_back({0, 0, A});
-    slot(set, 9) = b.frame(badge);
+    for (int k = 0; k < 8; ++k)
+        glow.push_back({-110, -110, b.boxPiece(156, 96, 0xFFFF8010 + 0x08 * (k < 4 ? k : 7 - k), 0xFFFF80C0)});
+    slot(set, 9) = b.frame(glow);
     // Frame 10: the top bar (store, gacha, video, online reward, talents).
     static const char* kTop[5] = {"STORE", "GACHA", "VIDEO", "ONLINE", "TALENT"};
     std::vector<FramePair> top;
-    for (int i = 0; i < 5; ++i) top.push_back({-160 + 80 * i, 45, b.buttonPiece(70, 70, 0x304060FF, kTop[i], 2)});
+    for (int i = 0; i < 5; ++i) top.push_back({-80 + 80 * i, 60, b.buttonPiece(70, 70, 0x304060FF, kTop[i], 2)});
     slot(set, 10) = b.frame(top);
     // Frame 12: the bands along the bottom and the top.
     slot(set, 12) = b.frame({{0, -25, b.boxPiece(1000, 50, 0x000000FF, 0x000000FF)},
@@ -593,7 +608,23 @@ void addEffectSets(Builder& b) {
 
 }  // namespace
 
+// Stage row 0, the first stage: where it starts (for playing it again) and what it pays.
+void addFirstStageRow(DemoPack& demo) {
+    if (demo.pack.tables.size() <= static_cast<size_t>(DS_STAGE)) return;
+    content::DataTable& stages = demo.pack.tables[DS_STAGE];
+    if (stages.rows.empty() || stages.rows[0].size() < 24) return;
+    std::vector<content::TableCell>& row = stages.rows[0];
+    row[1] = kDemoFirstMap;
+    row[2] = kDemoFirstCol;
+    row[3] = kDemoFirstRow;
+    row[14] = 1;     // facing right
+    row[9] = 120;    // experience
+    row[10] = 250;   // gold
+    row[23] = 0;     // the pet whose souls it pays
+}
+
 void addHudContent(DemoPack& demo) {
+    addFirstStageRow(demo);
     Builder b(demo);
     addHudSet(b);
     addTownSet(b);

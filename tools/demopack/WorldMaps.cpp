@@ -15,6 +15,7 @@
 
 #include "content/ByteWriter.h"
 #include "content/MapFileWriter.h"
+#include "demopack/CombatEffects.h"  // [combat] hit effects and bolts
 #include "demopack/DemoPack.h"
 #include "demopack/WorldObjects.h"  // [objects] object pictures
 #include "demopack/WorldScenery.h"
@@ -33,6 +34,10 @@ content::MapFile baseMap(const char* name, int cols, int rows) {
     m.buildingClasses = {2};
     m.npcClasses = {0, 1, 3};   // the first two entries are the heroes' classes
     for (int id : kDemoObjectPictures) m.pictureIds.push_back(static_cast<int16_t>(id));   // [objects]
+    // [combat] the hit effects are the first two building classes; the archer's bolt is an NPC class
+    m.buildingClasses.insert(m.buildingClasses.begin(), {kDemoHitEffectClassA, kDemoHitEffectClassB});
+    m.npcClasses.push_back(kDemoBoltClass);
+    for (int id : kDemoCombatPictures) m.pictureIds.push_back(static_cast<int16_t>(id));
     m.fill(cols, rows, m.cellWord(SHAPE_OPEN, 0, 0, 0));
     // A wall round the map.
     const int32_t wall = m.cellWord(0, 0, 0, 0);

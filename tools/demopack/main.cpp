@@ -9,10 +9,12 @@
 #include "demopack/WorldMaps.h"  // world
 #include "demopack/WorldObjects.h"  // objects
 #include "demopack/DialogBoxSet.h"  // dialog
+#include "demopack/HeroTables.h"  // hero
+#include "demopack/CombatEffects.h"  // combat
+#include "demopack/CombatTables.h"  // combat
 #include "demopack/GuideContent.h"  // tutorial guide
 #include "demopack/HudContent.h"  // HUD
 #include "demopack/ItemScreens.h"  // screens
-#include "demopack/HeroTables.h"  // hero
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -33,8 +35,10 @@ int main(int argc, char** argv) {
     addWorldMaps(demo);         // world
     addWorldObjects(demo);      // objects
     addDialogBoxSet(demo);      // dialog (replaces the generic set 31)
-    addHudContent(demo);        // HUD (frames of sets 2, 48, 60 by index; the HUD's effect sets)
+    addCombatTables(demo);      // combat
+    addCombatEffects(demo);     // combat
     addGuideContent(demo);      // tutorial guide (set 38, frames of sets 2 and 48, sets 26, 33, 62)
+    addHudContent(demo);        // HUD (frames of sets 2, 48, 60 by index; the HUD's effect sets)
     addItemScreens(demo);       // screens: status, bag, options, pause, death
     addItemTables(demo);        // screens: affixes and the bag's rows (after the hero's tables)
     // ---- end content families ----
