@@ -16,6 +16,11 @@ public:
     void drawUI(GTW::Graphics* g, int status);
     void initCombine() {}
 
+    // ---- item services: least form until the crafting screen is built ----
+    int nSuitView = 0;          // suit shown in the suit view
+    void initSuitInfo(int) {}   // refreshes the suit view after the bag changed
+    // ---- end item services ----
+
     int nLastKey = 0;     // last key and status handed to doKey, and the calls
     int nLastStatus = 0;
     int nDoKeyCalls = 0;

@@ -15,6 +15,7 @@
 #include "demopack/GuideContent.h"  // tutorial guide
 #include "demopack/HudContent.h"  // HUD
 #include "demopack/ItemScreens.h"  // screens
+#include "demopack/StageContent.h"  // stages and challenges
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     addHudContent(demo);        // HUD (frames of sets 2, 48, 60 by index; the HUD's effect sets)
     addItemScreens(demo);       // screens: status, bag, options, pause, death
     addItemTables(demo);        // screens: affixes and the bag's rows (after the hero's tables)
+    addStageContent(demo);      // stages and challenges (after the hero's tables and the HUD)
     // ---- end content families ----
 
     demo.ok = demo.pack.write(demo.dir) && demo.ok;
