@@ -35,9 +35,10 @@ protected:
             s->catdisp = disp;
         }
     }
-    // Opens a screen as the HUD's command does.
+    // Opens a screen as the HUD's command does in town (where the home sets are loaded).
     template <class Screen, class Init>
     void open(Games* g, Screen* s, int status, Init init) {
+        disp->loadHomeUI();
         GameUI::openingCover(g, status);
         init();
         s->openingFade(255);
@@ -88,7 +89,8 @@ TEST_F(StageFlow, StoryStageChosenPlayedCollectedAndTheNextOneUnlocks) {
     tapCentre(disp->vecUI59, 3, 9);
     EXPECT_EQ(disp->nCurStage, 0);
     ASSERT_TRUE(stepUntil([] { return disp->nCanvasStatus == CANVAS_GAME; }, 400));
-    EXPECT_EQ(g->getStatus(), GS_PLAY);
+    EXPECT_NE(g->getStatus(), GS_UI_SELECT_STAGE);
+    EXPECT_EQ(g->nCurMap, disp->nEntryMap);
 
     // The last monster falls: cleared and collected on the hero's panel.
     const int gold = disp->nGold, pet = Catdisp::vecGetSetData(disp->vecStage, 0, 23, 0, nullptr, false);

@@ -22,7 +22,7 @@ using content::UiSet;
 
 namespace {
 
-constexpr int kAtlasPic = 490, kStagePanelPic = 491, kModePanelPic = 492, kResultPanelPic = 493;
+constexpr int kAtlasPic = 456, kStagePanelPic = 457, kModePanelPic = 458, kResultPanelPic = 459;
 constexpr int kNever = 207;
 constexpr int kStages = 80, kRandomRows = 56;
 constexpr int kW = 854, kH = 480;
@@ -191,8 +191,9 @@ void addStageContent(DemoPack& demo) {
         teamFwd[i] = a.box(36, 80, pulse, kDark);
         teamBack[i] = a.box(36, 80, pulse, kDark);
         tabGlow[i] = a.outline(94, 44, pulse, 2);
-        modeGlow[i] = a.outline(150 + 2 * (i % 4), 150 + 2 * (i % 4), pulse, 3);
     }
+    const int modeRing = a.outline(156, 156, 0xFFE040FF, 3);
+    for (int i = 0; i < 8; ++i) modeGlow[i] = modeRing;
     for (int i = 0; i < 9; ++i) marker[i] = a.outline(66 + 2 * (i % 5), 66 + 2 * (i % 5), 0xFFE040FF, 3);
     for (int i = 0; i < 14; ++i) unlock[i] = a.outline(20 + 4 * i, 20 + 4 * i, 0xFFFFFF00 | (250 - 12 * i), 3);
     for (int i = 0; i < 6; ++i) start[i] = a.box(110 + 2 * (i % 3), 50, 0xD06020FF + 0x000800 * i, kDark);
@@ -314,7 +315,7 @@ void addStageContent(DemoPack& demo) {
     animSet(28, 9, [&](int f) { return FramePair{0, -2 * (f % 3), marker[f]}; });
     animSet(29, 14, [&](int f) { return FramePair{0, 0, unlock[f]}; });
     animSet(25, 6, [&](int f) { return FramePair{0, 0, start[f]}; });
-    animSet(45, 8, [&](int f) { return FramePair{0, 0, modeGlow[f]}; });
+    animSet(45, 8, [&](int f) { return FramePair{0, -(f % 4), modeGlow[f]}; });
 
     // ---- set 46: the challenge screen ----
     UiSet& s46 = pack.uiSets[46];
@@ -353,6 +354,24 @@ void addStageContent(DemoPack& demo) {
     setFrame(s46, 5, pack.addFrame({n0}));
     setFrame(s46, 6, pack.addFrame({{-250, -20, modeLock}}));
     setFrame(s46, 7, pack.addFrame({{250, -20, modeLock}}));
+
+    // ---- main set 60: frames 35 and 36 the candidates' stars (even and odd counts,
+    // pairs of pieces), 47 the pets' kind marks ----
+    {
+        UiSet& s60 = pack.uiSets[60];
+        addPictures(s60, {kAtlasPic});
+        std::vector<FramePair> even, odd, kinds;
+        for (int j = 0; j < 8; ++j) {
+            even.push_back({-28 + 8 * j, 0, star});
+            even.push_back({-28 + 8 * j, 0, never});
+            odd.push_back({-28 + 8 * j, 0, star});
+            odd.push_back({-28 + 8 * j, 0, never});
+        }
+        for (int k = 0; k < 16; ++k) kinds.push_back({0, 0, icon[k % 8]});
+        setFrame(s60, 35, pack.addFrame(even));
+        setFrame(s60, 36, pack.addFrame(odd));
+        setFrame(s60, 47, pack.addFrame(kinds));
+    }
 
     // ---- digit set 2: frame 19 the turning glow, 20 the grade badges, 51 the tower result ----
     UiSet& s2 = pack.uiSets[2];
