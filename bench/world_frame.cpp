@@ -1,47 +1,46 @@
 // One tick plus one paint of the first demo stage with 30 world objects on
-// screen (the hero and 29 monsters), on the headless software renderer.
+// screen (the hero and 29 monsters), on the headless software renderer, and
+// then the same frame in the harbour town (where a saved game resumes).
 // BM_WorldFrame is the whole display frame; BM_WorldTick and BM_WorldPaint
 // are the game's own parts of it (the tick, and the paint pass that fills
 // the layers). What the frame spends beyond those two is the engine's share:
 // stepping the scheduler and actions, visiting the tree and rendering.
+// Both frame benchmarks report heap allocations per frame after warm-up,
+// counting operator new and SDL's own allocations.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <atomic>
 
-#include "canvas/Catdisp.h"
-#include "engine/Display.h"
-#include "engine/Log.h"
-#include "engine/Node.h"
-#include "gtw/Graphics.h"
+#include "FirstStageBench.h"
 #include "gtw/Vector.h"
-#include "host/EngineSetup.h"
+#include "gtw/alloc/AllocationCounter.h"
 #include "objects/XPlayer.h"
-#include "shell/SceneLayer.h"
-#include "shell/StartupEntry.h"
-#include "world/Games.h"
 
 namespace {
 
-constexpr int kW = 1140, kH = 640;
+// SDL's allocations, counted through its own memory hooks (set before the
+// engine starts; they hand every call on to SDL's original functions).
+std::atomic<uint64_t> gSdlAllocations{0};
+SDL_malloc_func gMalloc;
+SDL_calloc_func gCalloc;
+SDL_realloc_func gRealloc;
+SDL_free_func gFree;
+void* countedMalloc(size_t n) { ++gSdlAllocations; return gMalloc(n); }
+void* countedCalloc(size_t n, size_t size) { ++gSdlAllocations; return gCalloc(n, size); }
+void* countedRealloc(void* p, size_t n) { ++gSdlAllocations; return gRealloc(p, n); }
+const bool gSdlCounted = [] {
+    SDL_GetMemoryFunctions(&gMalloc, &gCalloc, &gRealloc, &gFree);
+    return SDL_SetMemoryFunctions(countedMalloc, countedCalloc, countedRealloc, gFree) == 0;
+}();
+
+uint64_t allAllocations() { return GTW::allocationCount() + gSdlAllocations.load(); }
+
 constexpr int kObjects = 30;
 
 class World {
 public:
     World() {
-        eng::setLogToStderr(false);
-        host::EngineConfig config;
-        config.width = kW;
-        config.height = kH;
-        config.assetsDir = ARPG_DEMO_PACK_DIR;
-        setup = std::make_unique<host::EngineSetup>(config);
-        eng::Display::getInstance()->setFrameSize(kW, kH);
-        gameStartupEntry(kW, kH);
-        for (int i = 0; i < 4; ++i) eng::Display::getInstance()->frame(1.0f / 60.0f);
-        if (eng::Node* top = getSceneLayer(LAYER_TOP)) top->removeAllChildren();   // no logo ending later
-        disp->nCanvasStatus = CANVAS_LOADING;
-        disp->nLoadStep = 0;
-        disp->nLoadType = 1;
-        while (disp->nCanvasStatus == CANVAS_LOADING) disp->run();
         Games* g = disp->games;
         g->reflashNpcs();
         // More monsters of the stage's class, spread over the screen's cells.
@@ -58,15 +57,7 @@ public:
         disp->run();
         ok = g->vecDrawList->size() == kObjects;
     }
-    ~World() {
-        if (disp) {
-            delete disp->games;
-            disp->games = nullptr;
-        }
-        gameShutdown();
-        setup.reset();
-    }
-    std::unique_ptr<host::EngineSetup> setup;
+    FirstStageSession session;
     bool ok = false;
 };
 
@@ -75,9 +66,23 @@ World& world() {
     return w;
 }
 
-void emptyFrameLayers() {
-    for (SceneLayer l : {LAYER_FRAME, LAYER_ITEMS, LAYER_SPARE, LAYER_MAP_OVERLAY})
-        if (eng::Node* n = getSceneLayer(l)) n->removeAllChildren();
+// Frames after a warm-up, with their heap allocations (operator new and SDL's).
+void runFrames(benchmark::State& state) {
+    eng::Display* display = eng::Display::getInstance();
+    for (int i = 0; i < 30; ++i) display->frame(1.0f / 30.0f);
+    uint64_t allocations = 0, sdlAllocations = 0, frames = 0;
+    for (auto _ : state) {
+        const uint64_t before = allAllocations(), sdlBefore = gSdlAllocations.load();
+        // 1/30 s: the tick timer fires once, then the frame is drawn.
+        display->frame(1.0f / 30.0f);
+        allocations += allAllocations() - before;
+        sdlAllocations += gSdlAllocations.load() - sdlBefore;
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = frames ? double(allocations) / double(frames) : 0;
+    state.counters["sdl_allocs_per_frame"] = frames ? double(sdlAllocations) / double(frames) : 0;
+    state.counters["objects"] = static_cast<double>(disp->games->vecDrawList->size());
+    state.counters["sdl_counted"] = gSdlCounted ? 1 : 0;
 }
 
 void BM_WorldFrame(benchmark::State& state) {
@@ -85,9 +90,7 @@ void BM_WorldFrame(benchmark::State& state) {
         state.SkipWithError("the first stage did not come up with 30 objects");
         return;
     }
-    // 1/30 s: the tick timer fires once, then the frame is drawn.
-    for (auto _ : state) eng::Display::getInstance()->frame(1.0f / 30.0f);
-    state.counters["objects"] = static_cast<double>(disp->games->vecDrawList->size());
+    runFrames(state);
 }
 BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMicrosecond);
 
@@ -106,14 +109,39 @@ void BM_WorldPaint(benchmark::State& state) {
         return;
     }
     GTW::Graphics* g = GTW::Graphics::getInstanceGraphics();
-    for (auto _ : state) {
-        emptyFrameLayers();
-        g->drawTarget = getSceneLayer(LAYER_FRAME);
-        disp->paint(g);
-    }
+    for (auto _ : state) paintOnce(g);
     emptyFrameLayers();
 }
 BENCHMARK(BM_WorldPaint)->Unit(benchmark::kMicrosecond);
+
+// The harbour town at the cell a saved game resumes on, entered by a map change
+// from the first stage (registered last: it leaves the world in the town).
+bool enterTown() {
+    static bool entered = [] {
+        if (!world().ok) return false;
+        disp->nEntryMap = 2;
+        disp->nEntryCol = 8;
+        disp->nEntryRow = 17;
+        disp->nEntryDir = 0;
+        disp->nCanvasStatus = CANVAS_LOADING;
+        disp->nLoadStep = 0;
+        disp->nLoadType = 3;
+        disp->getLoadingPicture();
+        for (int i = 0; i < 400 && disp->nCanvasStatus != CANVAS_GAME; ++i)
+            eng::Display::getInstance()->frame(1.0f / 30.0f);
+        return disp->nCanvasStatus == CANVAS_GAME && disp->games->nCurMap == 2;
+    }();
+    return entered;
+}
+
+void BM_TownFrame(benchmark::State& state) {
+    if (!enterTown()) {
+        state.SkipWithError("the town did not come up");
+        return;
+    }
+    runFrames(state);
+}
+BENCHMARK(BM_TownFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -31,6 +31,7 @@ namespace {
 
 constexpr int kMaxLevel = 360;
 constexpr int kMaxBehaviours = 10;   // one per timer pair of the object
+constexpr int kPrisonRow = 163;
 
 int byteValue(int v) { return v < 0 ? v + 256 : v; }
 
@@ -254,7 +255,8 @@ static void applyLevel(XObj& o, int level, int row, bool levelUp, bool challenge
         }
     }
 
-    o.stats[1] = col(r, 2);
+    // Row 163 (the hero's prison) always has 6 HP: six strikes break it.
+    o.stats[1] = r == kPrisonRow ? 6 : col(r, 2);
     for (int k = 0; k < 4; ++k) put(o.attrs, 6 + k, col(r, 3 + k));
     if (heroSide && hero) {
         for (int k = 0; k < 3; ++k) hero->baseAttrs[k] = col(r, 4 + k);

@@ -258,7 +258,7 @@ int GameUI::addGoods(const int16_t* record, int sign) {
     }
     hero->vecBag->addElement(piece);
     UI_Combining* crafting = UI_Combining::getInstance(games);
-    crafting->initSuitInfo(crafting->nSuitView);
+    crafting->initSuitInfo(crafting->nSuitView, 1);
     return 1;
 }
 

@@ -16,9 +16,8 @@ public:
     void drawUI(GTW::Graphics* g, int status);
     void initCombine() {}
 
-    // ---- item services: least form until the crafting screen is built ----
-    int nSuitView = 0;          // suit shown in the suit view
-    void initSuitInfo(int) {}   // refreshes the suit view after the bag changed
+    // ---- item services: the suit tab the crafting screen shows ----
+    int nSuitView = 0;
     // ---- end item services ----
 
     int nLastKey = 0;     // last key and status handed to doKey, and the calls

@@ -12,8 +12,7 @@ namespace {
 constexpr int kFrame = 62, kMarkFrame = 64, kMarkPiece = 19;
 constexpr int kQuit = 102, kSound = 104, kMusic = 103, kSpareA = 105, kSpareB = 106, kSpareC = 107;
 constexpr int kClickSound = 57;
-const char* const kSupportLines[2] = {"Music and sound effects switch on and off here.",
-                                      "Back to main menu keeps the game saved so far."};
+const char* const kSupportLines[2] = {"Switch music and sound here.", "The main menu keeps your save."};
 
 }  // namespace
 

@@ -43,10 +43,12 @@ TEST_F(Levels, TableRowGivesTheMonsterItsNumbers) {
     ASSERT_NE(m->behaviours, nullptr);
     EXPECT_EQ(GTW::arrayCount(m->behaviours), 2);
     ASSERT_NE(m->nameLabel, nullptr);
-    eng::Label* old = m->nameLabel;
-    m->setLevel(1, kSlimeRow, 0, false);   // a new label replaces the old one
+    m->setLevel(1, kSlimeRow, 0, false);   // a new label replaces the old one (no leak under the sanitizer)
     EXPECT_NE(m->nameLabel, nullptr);
-    (void)old;
+    // A row past the table reads 0, but row 163 always has 6 HP.
+    XObj* prison = leveled(163);
+    EXPECT_EQ(prison->stats[1], 6);
+    EXPECT_EQ(leveled(200)->stats[1], 0);
 }
 
 TEST_F(Levels, LevelRollAndCap) {

@@ -12,10 +12,12 @@
 namespace demo {
 
 struct Atlas {
-    content::Picture pic{1024, 1024, 0x00000000};
+    Atlas(content::ContentPack* pack, int picture, int height = 1024)
+        : pic(1024, height, 0x00000000), pack(pack), picture(picture) {}
+    content::Picture pic;
     int x = 0, y = 0, shelf = 0;
-    content::ContentPack* pack = nullptr;
-    int picture = 0;   // picture id the pieces name
+    content::ContentPack* pack;
+    int picture;   // picture id the pieces name
     // Draws a w x h region and answers its piece.
     int add(int w, int h, const std::function<void(content::Picture&, int, int)>& draw) {
         if (x + w > pic.width()) {

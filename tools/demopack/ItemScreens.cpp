@@ -129,9 +129,7 @@ void addItemScreens(DemoPack& demo) {
     const int optionsPiece = pack.addPiece({kOptionsPic, 0, 0, 600, 360});
     const int pausePiece = pack.addPiece({kPausePic, 0, 0, 420, 300});
 
-    demo::Atlas a;
-    a.pack = &pack;
-    a.picture = kAtlasPic;
+    demo::Atlas a(&pack, kAtlasPic, 2048);
     const int close = a.add(50, 50, [](Picture& p, int x, int y) {
         p.fillRect(x, y, 50, 50, kRed);
         for (int i = 8; i < 42; ++i) {
@@ -177,7 +175,7 @@ void addItemScreens(DemoPack& demo) {
         for (int r = 0; r < 110; r += 2) p.frameRect(x + r, y + r, 220 - 2 * r, 220 - 2 * r, 0xFFEEAA00 | (r + 20));
     });
     const int plinth = a.box(160, 24, 0x998877FF, kDark);
-    const int portraitFrame = a.box(90, 90, 0xE4D2AAFF, kEdge);
+    const int portraitFrame = a.box(54, 54, 0xE4D2AAFF, kEdge);
     const int trainGold = a.box(150, 70, kGold, kDark);
     const int trainGoldDown = a.box(150, 70, 0x997733FF, kDark);
     const int trainDiamond = a.box(150, 70, 0x55AADDFF, kDark);
@@ -216,6 +214,7 @@ void addItemScreens(DemoPack& demo) {
     for (int i = 0; i < 7; ++i) newDot[i] = a.box(8 + (i < 4 ? i : 6 - i) * 2, 8 + (i < 4 ? i : 6 - i) * 2, kRed, kWhite);
     int ring[4];
     for (int i = 0; i < 4; ++i) ring[i] = a.outline(20 + 10 * i, 20 + 10 * i, 0xFFFFFF00 | (220 - 50 * i), 2);
+    if (a.y + a.shelf > a.pic.height()) demo.ok = false;   // the atlas must hold every region
     demo.savePng(a.pic, std::to_string(kAtlasPic) + ".png");
 
     // ---- main set 60 ----
@@ -235,10 +234,10 @@ void addItemScreens(DemoPack& demo) {
     // Frame 1: bag background. 2 back, 3-6 tabs, 7-22 cells, 24-26 buttons, 27 diamonds, 29 gold.
     {
         std::vector<FramePair> p = {{0, 0, bgPiece}, m0, {385, -205, close}};
-        for (int i = 0; i < 4; ++i) p.push_back(mk(350, -130 + 55 * i));
-        for (int c = 0; c < 16; ++c) p.push_back({60 + 68 * (c % 4), -130 + 68 * (c / 4), slot});
+        for (int i = 0; i < 4; ++i) p.push_back(mk(370, -110 + 55 * i));
+        for (int c = 0; c < 16; ++c) p.push_back({90 + 66 * (c % 4), -110 + 66 * (c / 4), slot});
         p.push_back(m0);
-        for (int i = 0; i < 3; ++i) p.push_back(mk(60 + 120 * i, 190));
+        for (int i = 0; i < 3; ++i) p.push_back(mk(90 + 120 * i, 190));
         p.push_back(mk(-300, -205));
         p.push_back({-340, -205, gem});
         p.push_back(mk(-120, -205));
@@ -248,7 +247,7 @@ void addItemScreens(DemoPack& demo) {
     // Frame 12: the stat panel (middle column); 1 attack/defence, 3 critical/piercing/steal,
     // 6 dodge/freeze/magic find, 8 stun/bleed, 12 HP, 15 level.
     {
-        const int x = -125;
+        const int x = -110;
         std::vector<FramePair> p(16, m0);
         p[0] = {x + 55, 10, statPanel};
         p[15] = mk(x, -145);
@@ -268,7 +267,7 @@ void addItemScreens(DemoPack& demo) {
     {
         std::vector<FramePair> p(36, m0);
         for (int i = 0; i < 11; ++i) p[i] = {-20, -40, trainLabel[i]};
-        p[9] = {-250, 40, trainLabel[9]};
+        p[9] = {-250, 40, trainLabel[9]};   // also the figure's touch point
         p[11] = {250, 40, trainGoldDown};
         p[12] = {250, 40, trainGold};
         p[13] = {250, 140, trainDiamondDown};
@@ -285,39 +284,39 @@ void addItemScreens(DemoPack& demo) {
     // Frame 15: tier panel at the top. 2 the jump button, 3 its price, 7 the level text.
     {
         std::vector<FramePair> p(25, m0);
-        p[0] = {180, -200, tierPanel};
-        p[1] = {90, -200, portraitFrame};
-        p[2] = {255, -200, jump};
-        p[3] = mk(250, -196);
-        p[4] = {255, -200, jump};
-        p[5] = {230, -200, gem};
-        p[6] = {255, -200, evolve};
-        p[7] = mk(130, -200);
-        for (int i = 0; i < 6; ++i) p[8 + i] = {90, -200, portrait[i]};
-        for (int i = 0; i < 3; ++i) p[14 + i] = {60, -222, tierMark[i]};
-        for (int i = 17; i <= 24; ++i) p[i] = {230, -200, coin};
+        p[0] = {120, -205, tierPanel};
+        p[1] = {30, -205, portraitFrame};
+        p[2] = {195, -205, jump};
+        p[3] = mk(190, -201);
+        p[4] = {195, -205, jump};
+        p[5] = {170, -205, gem};
+        p[6] = {195, -205, evolve};
+        p[7] = mk(70, -205);
+        for (int i = 0; i < 6; ++i) p[8 + i] = {30, -205, portrait[i]};
+        for (int i = 0; i < 3; ++i) p[14 + i] = {0, -225, tierMark[i]};
+        for (int i = 17; i <= 24; ++i) p[i] = {170, -205, coin};
         frame(15, p);
     }
     // Frame 16: worn slots 0-5 around the figure, 8 the figure (set lines below it), 9 the pose touch.
     {
         std::vector<FramePair> p;
-        const int wx[6] = {-370, -370, -370, -170, -170, -170}, wy[6] = {-120, -40, 40, -120, -40, 40};
+        const int wx[6] = {-375, -375, -375, -205, -205, -205}, wy[6] = {-120, -40, 40, -120, -40, 40};
         for (int s = 0; s < 6; ++s) p.push_back({wx[s], wy[s], slot});
         p.push_back(m0);
         p.push_back(m0);
-        p.push_back({-270, 120, plinth});
-        p.push_back(mk(-270, 40));
+        p.push_back({-290, 120, plinth});
+        p.push_back(mk(-290, 40));
         frame(16, p);
     }
     // Frame 17: bag buttons 0-2, pressed 3-5 (3 and 4 also the guides' points), labels 6-8.
     {
         std::vector<FramePair> p;
-        for (int i = 0; i < 3; ++i) p.push_back({60 + 120 * i, 190, button[i]});
-        for (int i = 0; i < 3; ++i) p.push_back({60 + 120 * i, 190, buttonDown[i]});
-        for (int i = 0; i < 3; ++i) p.push_back({60 + 120 * i - 35, 190, label[i]});
+        for (int i = 0; i < 3; ++i) p.push_back({90 + 120 * i, 190, button[i]});
+        for (int i = 0; i < 3; ++i) p.push_back({90 + 120 * i, 190, buttonDown[i]});
+        for (int i = 0; i < 3; ++i) p.push_back({90 + 120 * i - 35, 190, label[i]});
         frame(17, p);
     }
-    frame(18, {{-270, 10, glow}});
+    frame(18, {{-290, 10, glow}});
     frame(19, {{-330, -120, portrait[0]}, {-330, -120, portrait[3]}});
     // Frame 21: the refine panel.
     {
@@ -344,10 +343,10 @@ void addItemScreens(DemoPack& demo) {
     {
         std::vector<FramePair> p;
         for (int i = 0; i < 4; ++i) {
-            p.push_back({350, -130 + 55 * i, tab[i]});
-            p.push_back({350, -130 + 55 * i, tabOn[i]});
+            p.push_back({370, -110 + 55 * i, tab[i]});
+            p.push_back({370, -110 + 55 * i, tabOn[i]});
         }
-        for (int i = 1; i < 4; ++i) p.push_back({350, -130 + 55 * i, tabLocked[i]});
+        for (int i = 1; i < 4; ++i) p.push_back({370, -110 + 55 * i, tabLocked[i]});
         frame(29, p);
     }
     frame(33, {{0, 0, quality[0]}, {0, 0, quality[1]}, {0, 0, quality[2]}, {0, 0, quality[3]}, {0, 0, quality[4]},

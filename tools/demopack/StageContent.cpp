@@ -165,9 +165,7 @@ void addStageContent(DemoPack& demo) {
     const int modePanel = pack.addPiece({kModePanelPic, 0, 0, 780, 440});
     const int resultPanel = pack.addPiece({kResultPanelPic, 0, 0, 520, 380});
 
-    demo::Atlas a;
-    a.pack = &pack;
-    a.picture = kAtlasPic;
+    demo::Atlas a(&pack, kAtlasPic);
     int icon[8], pageNo[10], label[6];
     for (int i = 0; i < 8; ++i) icon[i] = a.number(56, 56, 0x4A7AB8FF + 0x101000 * i, kDark, i + 1, 3);
     for (int i = 0; i < 10; ++i) pageNo[i] = a.number(40, 30, kGold, kDark, i + 1, 3);

@@ -8,12 +8,14 @@
 #include "demopack/FrontendContent.h"  // front end
 #include "demopack/WorldMaps.h"  // world
 #include "demopack/WorldObjects.h"  // objects
+#include "demopack/WorldObjectMarks.h"  // objects: marks, elite bar
 #include "demopack/DialogBoxSet.h"  // dialog
 #include "demopack/HeroTables.h"  // hero
 #include "demopack/CombatEffects.h"  // combat
 #include "demopack/CombatTables.h"  // combat
 #include "demopack/GuideContent.h"  // tutorial guide
 #include "demopack/HudContent.h"  // HUD
+#include "content/DemoSounds.h"  // sounds
 #include "demopack/ItemScreens.h"  // screens
 #include "demopack/StageContent.h"  // stages and challenges
 
@@ -40,6 +42,8 @@ int main(int argc, char** argv) {
     addCombatEffects(demo);     // combat
     addGuideContent(demo);      // tutorial guide (set 38, frames of sets 2 and 48, sets 26, 33, 62)
     addHudContent(demo);        // HUD (frames of sets 2, 48, 60 by index; the HUD's effect sets)
+    addWorldObjectMarks(demo);  // objects: marks, elite bar (extends frame 1 of set 2: after the guide)
+    demo.ok = content::writeDemoSounds(demo.dir) && demo.ok;  // sounds: one file per sound-table entry
     addItemScreens(demo);       // screens: status, bag, options, pause, death
     addItemTables(demo);        // screens: affixes and the bag's rows (after the hero's tables)
     addStageContent(demo);      // stages and challenges (after the hero's tables and the HUD)
