@@ -12,6 +12,7 @@
 #include "screens/BattlePetTeam.h"
 #include "screens/ScreenLayout.h"
 #include "screens/StagePetBonus.h"
+#include "screens/StageResultGuide.h"
 #include "shell/BaseSence.h"
 #include "shell/SceneLayer.h"
 #include "world/Games.h"
@@ -204,26 +205,11 @@ void UI_StageClearRandom::doKey(int key, int status, int packedTouch) {
     nLastStatus = status;
     ++nDoKeyCalls;
     if (!games || !(catdisp = catdisp ? catdisp : disp)) return;
-    XPlayer* hero = games->player;
     ++nRollTicks;
-    if (hero && hero->isGuideStageClear) {
-        if (hero->nGuideStep == 0 && hero->nGuideDelay <= 0) {
-            const int W = catdisp->nScreenWidth, H = catdisp->nScreenHeight;
-            Catdisp::ClearPointerRect();
-            catdisp->setPointerRect(0, 0, 0, W, H, BTN_GUIDE_NEXT);
-            if (packedTouch && commandAt(packedTouch) == BTN_GUIDE_NEXT) ++hero->nGuideStep;
-        } else if (hero->nGuideStep == 1) {
-            const ScreenPoint p = layout::anchor(11, 1);
-            if (guideCommand(p.x, p.y, packedTouch) == BTN_GUIDE_NEXT) {
-                games->isGuideInputLock = 0;
-                hero->isGuideStageClear = 0;
-                hero->nGuideStep = -1;
-                collect(true);
-                return;
-            }
-        }
-        nDrawClass = 8;
-        return;
+    switch (stageResultGuide::run(*this, packedTouch)) {
+    case stageResultGuide::Step::Ended: collect(true); return;
+    case stageResultGuide::Step::Waiting: nDrawClass = 8; return;
+    default: break;
     }
     int code = key;
     if (packedTouch != 0) {
