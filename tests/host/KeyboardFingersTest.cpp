@@ -56,6 +56,21 @@ TEST(KeyboardFingers, DirectionKeysHoldTheJoystickAndBattleKeysTheirButtons) {
     XPlayer* hero = disp->games->player;
     ASSERT_NE(hero, nullptr);
     disp->isAttackUnlocked = 1;
+    // The first lessons are over: the guide no longer holds the input.
+    hero->isGuideMove = hero->isGuideAttack = hero->isGuideSkill = hero->isGuideBurst = 0;
+    hero->nGuideStep = -1;
+    disp->games->isGuideInputLock = 0;
+    // The stage holds the hero until its monsters have appeared.
+    disp->games->reflashNpcs();
+    runner.step(1);
+    for (int i = 0; i < 600 && disp->games->isSkipMapStart; ++i) runner.step(1);
+    ASSERT_EQ(disp->games->isSkipMapStart, 0);
+    for (int i = 0; i < 600 && disp->games->getStatus() != GS_PLAY; ++i) runner.step(1);
+    for (int i = 0; i < 600 && !hero->isGuideAttack; ++i) runner.step(1);
+    // The attack lesson that starts now is taken as done.
+    hero->isGuideAttack = 0;
+    hero->nGuideStep = -1;
+    disp->games->isGuideInputLock = 0;
 
     KeyboardFingers keys(runner.session());
     keys.keyDown(FingerKey::Right);

@@ -48,17 +48,22 @@ TEST_F(PlayFlow, FromTheMenuThroughTheFirstStageToTheTownMenu) {
     ASSERT_EQ(g->nCurMap, 3);
     const int W = disp->nScreenWidth, H = disp->nScreenHeight;
 
-    // The stage's start brings its monsters in and ends the story view.
+    // The stage's start brings its monsters in and ends the story view; once
+    // they have appeared the attack lesson holds the input.
     g->reflashNpcs();
     hero->isStoryView = 0;
-    g->isSkipMapStart = 0;
-    hero->state[13] = 1;   // the hero's side, as a new game's reset sets it
+    ASSERT_TRUE(stepUntil([g] { return g->isSkipMapStart == 0; }, 600));
+    ASSERT_TRUE(stepUntil([g, hero] { return g->getStatus() == GS_PLAY && hero->isGuideAttack != 0; }, 600));
     engine.step(20);
     expectMatchesGolden(engine.screenshot(), "flow_first_stage_attack_lesson");
 
-    // The attack lesson reveals the attack button; then one finger walks
-    // right while a second holds attack.
-    disp->isAttackUnlocked = 1;
+    // Touching the attack button ends the lesson and reveals it; then one
+    // finger walks right while a second holds attack.
+    tapAnchor(disp->vecUI2, 0, W, H, 7);
+    ASSERT_TRUE(stepUntil([g] { return g->isGuideInputLock == 0 && g->getStatus() == GS_PLAY; }, 120));
+    EXPECT_EQ(disp->isAttackUnlocked, 1);
+    // Later lessons (the skill button) wait for their own triggers.
+    hero->isGuideSkill = hero->isGuideBurst = 0;
     const eng::Vec2 joy{disp->ptJoyCentre.x, disp->ptJoyCentre.y};
     const eng::Vec2 attack = anchor(disp->vecUI2, 0, W, H, 7);
     const eng::Vec2 j0 = out(joy.x + 80, joy.y), a0 = out(attack.x, attack.y);

@@ -330,10 +330,9 @@ void addHudSet(Builder& b) {
     })};
     slot(set, 9) = b.frame(items);
 
-    // Digit fonts: 7 the clock, 13 the waves (12 "WAVES"), 14 numbers (13 the times sign),
+    // Digit fonts: 13 the waves (12 "WAVES"), 14 numbers (13 the times sign),
     // 27 the countdown (10 the colon), 40 the tower floor, 45/47 result digits (10 the icon).
-    std::vector<int> clockGlyphs = b.digits;
-    slot(set, 7) = b.digitFrame(clockGlyphs, 150);
+    // Frame 7 (the clock, also the hit numbers) stays the canvas's digit font.
     {
         std::vector<FramePair> waves;
         for (int i = 0; i < 12; ++i) waves.push_back({0, 0, b.goldDigits[static_cast<size_t>(std::min(i, 12))]});
