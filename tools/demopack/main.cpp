@@ -17,6 +17,7 @@
 #include "demopack/HudContent.h"  // HUD
 #include "content/DemoSounds.h"  // sounds
 #include "demopack/ItemScreens.h"  // screens
+#include "demopack/WorldScripts.h"  // scripts
 #include "demopack/StageContent.h"  // stages and challenges
 
 int main(int argc, char** argv) {
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     demo.ok = content::writeDemoSounds(demo.dir) && demo.ok;  // sounds: one file per sound-table entry
     addItemScreens(demo);       // screens: status, bag, options, pause, death
     addItemTables(demo);        // screens: affixes and the bag's rows (after the hero's tables)
+    addWorldScriptClasses(demo);  // scripts
     addStageContent(demo);      // stages and challenges (after the hero's tables and the HUD)
     // ---- end content families ----
 
