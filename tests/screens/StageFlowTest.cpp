@@ -52,6 +52,15 @@ protected:
         ASSERT_TRUE(stepUntil([] { return disp->nCanvasStatus == CANVAS_GAME; }, 400));
         followGame(disp->games);
     }
+    // The stage's start brings its monsters in and ends its story view, as the
+    // first stage's opening would; the world then plays.
+    void intoPlay(Games* g) {
+        g->reflashNpcs();
+        g->player->isStoryView = 0;
+        g->isSkipMapStart = 0;
+        g->setStatus(GS_PLAY);
+        engine.step(2);
+    }
     void revealResult(Games* g) {
         g->isResultShown = 1;
         g->nResultFlash = 32;
@@ -91,6 +100,7 @@ TEST_F(StageFlow, StoryStageChosenPlayedCollectedAndTheNextOneUnlocks) {
     ASSERT_TRUE(stepUntil([] { return disp->nCanvasStatus == CANVAS_GAME; }, 400));
     EXPECT_NE(g->getStatus(), GS_UI_SELECT_STAGE);
     EXPECT_EQ(g->nCurMap, disp->nEntryMap);
+    intoPlay(g);
 
     // The last monster falls: cleared and collected on the hero's panel.
     const int gold = disp->nGold, pet = Catdisp::vecGetSetData(disp->vecStage, 0, 23, 0, nullptr, false);
@@ -145,6 +155,7 @@ TEST_F(StageFlow, MaterialChallengeAndTowerResult) {
     ASSERT_TRUE(stepUntil([] { return disp->nCanvasStatus == CANVAS_GAME; }, 400));
     ASSERT_EQ(disp->nChallengeMode, 3);
     ASSERT_EQ(disp->nChallengeLevel, 0);
+    intoPlay(g);
 
     // The last monster falls: the material result, collected on the hero's panel.
     const int gold = disp->nGold, diamonds = disp->nDiamond;
