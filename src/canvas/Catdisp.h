@@ -699,14 +699,15 @@ public:
     //  inside a block marked with its section name)
     // ---- HUD: working values of the HUD and the result panels ----
     int nTopBarDx = 0, nTopBarDy = 0;   // offset of the town's top bar
-    int nCurStage = 0;                  // story stage being played (0-79)
-    int nStageEndCount = 0;             // story results since the stage select screen last showed
-    uint8_t isStageOver = 0;            // a result was collected
     uint8_t isExitOpen = 0;             // the go arrow points to an open exit
     uint8_t isFloorBanner = 0;          // the tower's floor banner shows
     int nFloorBannerTicks = 0;
     uint8_t isFireEnabled = 0, isFirePressed = 0;   // the keypad fire of XPlayer::doFireAndSkill
     // ---- end HUD ----
+    // -- screens: stage values the pause menu and the death dialog change --
+    int nCurStage = 0;         // the story stage being played
+    int nStageEndCount = 0;    // stages ended since the last interstitial
+    uint8_t isStageOver = 0;   // 0 at every stage start, 1 once its result is collected
     // ---- hero: the running stage's pet revival ----
     int hasPetRevive = 0;   // a battle pet's free revival is armed for this stage
     // ---- end hero ----
