@@ -19,6 +19,7 @@
 #include "demopack/ItemScreens.h"  // screens
 #include "demopack/GachaStoreScreens.h"  // gacha, store, sign-in, leaderboard
 #include "demopack/WorldScripts.h"  // scripts
+#include "demopack/StageContent.h"  // stages and challenges
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     addGachaStoreScreens(demo);  // gacha, store, sign-in, leaderboard (sets 14, 17 frame 2, 27, 36, 53-57, 61)
     addGachaStoreTables(demo);   // the gamble table; store suits and sign-in pets (after the bag's rows)
     addWorldScriptClasses(demo);  // scripts
+    addStageContent(demo);      // stages and challenges (after the hero's tables and the HUD)
     // ---- end content families ----
 
     demo.ok = demo.pack.write(demo.dir) && demo.ok;
