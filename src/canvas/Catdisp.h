@@ -691,6 +691,13 @@ public:
     // ---- working members of later work ----
     // (each engineer adds working members inside its own section above, or here
     //  inside a block marked with its section name)
+    // -- screens: stage values the pause menu and the death dialog change --
+    int nCurStage = 0;         // the story stage being played
+    int nStageEndCount = 0;    // stages ended since the last interstitial
+    uint8_t isStageOver = 0;   // 0 at every stage start, 1 once its result is collected
+    // ---- hero: the running stage's pet revival ----
+    int hasPetRevive = 0;   // a battle pet's free revival is armed for this stage
+    // ---- end hero ----
     // ---- end working members of later work ----
 
 private:

@@ -1,7 +1,7 @@
 #pragma once
 // What the frame drawing and the picture cache need of the hero's equipment
-// look. The hero's look indexes and its sprite replacement do not exist yet:
-// until they do, heroLookIds answers false and replaceAllUI does nothing.
+// look: the look indexes the hero chose from its worn pieces, and the hero's
+// sprite rebuilt with the replaced pictures.
 #include <cstdint>
 
 class Games;

@@ -574,6 +574,8 @@ void Dialog::runAction(int key) {
                 if (games && games->player) games->player->nBagCapacity += kBagPageSlots;
                 disp->AutoSave();
                 CommonAnimation::flashString(GameText::txtBuySuccess, false);
+            } else if (confirmed && disp) {
+                CommonAnimation::flashString(GameText::txtInsufficientDiamonds, false);
             }
             break;
         case ACT_CLEAR_SLOT:

@@ -20,8 +20,14 @@ XPlayer::XPlayer() : XPlayer(nullptr) {}
 
 XPlayer::XPlayer(Games* game) : XObj(game) {
     my_initData();
-    catdisp = disp;
+    catdisp = game && game->catdisp ? game->catdisp : disp;
     nBagCapacity = 16;
+    // The joystick sits at anchor 8 of the HUD's first frame, placed at the bottom-left corner.
+    if (catdisp && catdisp->vecUI2) {
+        short centre[2] = {0, 0};
+        if (catdisp->Fin_getFrame(nullptr, catdisp->vecUI2, 0, catdisp->nScreenHeight, 0, 8, centre))
+            catdisp->ptJoyCentre = {static_cast<float>(centre[0]), static_cast<float>(centre[1])};
+    }
     joypadLock = 0;
     init(true);
     ptAnchor = new int16_t[2]();

@@ -152,6 +152,7 @@ public:
     int nPrisonTick = 0;
 
     // Gathering, potions and the running game's hero fields.
+    uint8_t isWhirlwindStart = 0;          // set when the whirlwind starts; its first step lands
     int16_t nCollectCode = 0;
     uint8_t nCollectCount = 0;
     int16_t itemTimers[6] = {};            // status timers; 4 HP potion, 5 MP potion
@@ -168,6 +169,11 @@ public:
     int nLastAttackKey = 0;                // key code of the last attack
     uint8_t isAttackStarted = 0;
     int16_t nKeptShortB = 0;               // 3 in a new game
+    // The battle pets' HP bonus while it is added to the maximum HP (a stage
+    // adds it when it starts and takes it off when it ends). The game save
+    // stores the maximum HP without it, so a stage left any other way cannot
+    // make it permanent.
+    int nPetHpBonus = 0;
 
     // Kept for the game save; a new game sets guideShort10 to 10.
     uint8_t guideFlag11 = 0;
@@ -234,6 +240,9 @@ public:
     // Grants (count > 0) or takes (count < 0) items; for gold (4) and souls (8)
     // id is the amount. 1 when done, 0 when refused (no room, not enough).
     int addObj(int id, int type, int count, bool show, int affixes);
+    // What the last addObj really added (negative: took): a stack past 99
+    // keeps only what fits, so a caller that charged can tell.
+    int nLastAdded = 0;
     void Collection();
     int usedItem(int id, bool quiet);
 
@@ -270,4 +279,5 @@ public:
 
 private:
     void freeOwned();
+    void reviveInPlace(bool saveSettings);
 };

@@ -138,6 +138,10 @@ GameSaveRecord GameSaveRecord::capture(const Catdisp& c, const Games& g) {
     }
     s.tasks.assign(g.taskRecords, g.taskRecords + kTaskCount);
     s.hero = XObjSaveRecord::capture(p, p.skills, p.nSkillCount);
+    if (p.nPetHpBonus != 0 && s.hero.stats.size() > 1) {
+        s.hero.stats[1] -= p.nPetHpBonus;
+        s.hero.stats[0] = std::min(s.hero.stats[0], s.hero.stats[1]);
+    }
     s.pet = XObjSaveRecord::capture(*g.pet, nullptr, 0);
     s.isPetOut = p.isPetOut;
     s.guideFlag11 = p.guideFlag11;
@@ -432,11 +436,11 @@ void GameSaveRecord::apply(Catdisp& c, Games& g, int slot) const {
     g.deleteWorldObjects();
     deleteXObj(g.player);
     deleteXObj(g.pet);
-    XPlayer* p = new XPlayer();
+    XPlayer* p = new XPlayer(&g);
     g.player = p;
     p->games = &g;
     hero.applyTo(*p, p->skills, p->nSkillCount);
-    XPet* pt = new XPet();
+    XPet* pt = new XPet(&g);
     g.pet = pt;
     pt->games = &g;
     pet.applyTo(*pt);

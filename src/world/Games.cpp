@@ -194,10 +194,10 @@ int Games::newGame() {
     deleteWorldObjects();
     deleteXObj(player);
     deleteXObj(pet);
-    player = new XPlayer();
+    player = new XPlayer(this);
     player->games = this;
     player->init(true);
-    pet = new XPet();
+    pet = new XPet(this);
     pet->games = this;
     pet->init(true);
     if (c)

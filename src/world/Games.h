@@ -394,6 +394,11 @@ public:
     static int cardWeight(int card, int pool);
     // ---- end combat ----
 
+    // ---- hero: game members the hero touches ----
+    uint8_t isSkillSound = 0;   // the skill sound of the running cast
+    int nTaskNotice = 0;        // ticks of the task-done notice; 9 when a task completes
+    // ---- end hero ----
+
     // ---- helpers of the map loader and the new game ----
     // Frees the map's arrays (the objects are left alone).
     void freeMapArrays();

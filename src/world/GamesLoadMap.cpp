@@ -179,6 +179,9 @@ void Games::placeHero(int col, int row, int dir) {
         return;
     }
     if (known) player->setData(col, row, frames, word, 0, heroClass);
+    // ---- hero: a new hero takes its level row once it has frames ----
+    if (known && player->heroLevel() < 1) player->setLevel(1, nHeroIndex + 1, 0, false);
+    // ---- end hero ----
     player->replaceEquipment();
     player->setAction(dir, 0, GamesData::bFlyCrossMap ? 12 : 0, false);
     const int battlePet = catdisp ? catdisp->nBattlePet[0] : -1;

@@ -66,6 +66,7 @@ TEST_F(ScriptWords, GrantsGoldDiamondsAndDropsWhatTheBagRefuses) {
         load(script(c.word));
         canvas->nGold = canvas->nDiamond = 0;
         game->gamesData->droppedGoods.clear();
+        game->player->nBagUsed = c.dropped ? game->player->nBagCapacity : 0;   // full for the refusal
         game->gameShare->trigger(raise(0, TK_TALK, 0));
         EXPECT_EQ(canvas->nGold, c.gold) << c.word;
         EXPECT_EQ(canvas->nDiamond, c.diamonds) << c.word;

@@ -255,6 +255,7 @@ TEST_F(HeroInTown, GoodsArePickedUpAndAFullBagAsksOncePerStage) {
     dropAtHero(0, 1);
     canvas->isBagFullAsked = 0;
     hero->nBagCapacity = 48;
+    hero->nBagUsed = 48;   // full
     walk(x, y);
     EXPECT_EQ(game->gamesData->droppedGoods.size(), 1u);
     EXPECT_EQ(canvas->isBagFullAsked, 1);
@@ -266,6 +267,7 @@ TEST_F(HeroInTown, GoodsArePickedUpAndAFullBagAsksOncePerStage) {
 
     canvas->isBagFullAsked = 0;   // a new stage, but a bag already grown past 48
     hero->nBagCapacity = 64;
+    hero->nBagUsed = 64;
     walk(x, y);
     EXPECT_FALSE(Dialog::getInstance(game.get())->isOpen());
     EXPECT_EQ(canvas->isBagFullAsked, 0);

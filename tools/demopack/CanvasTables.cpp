@@ -1,5 +1,6 @@
-// The 19 game tables, few rows each. Every table gets its own builder so the
-// engineers who give a table its real columns replace just that function.
+// The game tables that no content family builds itself, few rows each: every
+// table gets its own builder so the engineers who give a table its real
+// columns move it to their own file. The hero's tables are in HeroTables.cpp.
 #include <string>
 
 #include "canvas/Catdisp.h"
@@ -45,22 +46,14 @@ DataTable behaviourTable() {
 
 void addCanvasTables(DemoPack& demo) {
     auto& tables = demo.pack.tables;
-    tables[DS_SKILL] = genericTable("skill", 48, 6);
     tables[DS_BEHAVIOUR] = behaviourTable();
-    tables[DS_EQUIP] = genericTable("equip", 48, 8);
     tables[DS_COMBINE] = genericTable("combine", 24, 4);
-    tables[DS_GOODS] = genericTable("goods", 24, 6);
-    tables[DS_SPECIAL_ITEM] = genericTable("special_item", 24, 6);
     tables[DS_TASK] = genericTable("task", 16, 4);
     tables[DS_UNUSED] = DataTable();  // never loaded
-    tables[DS_SUIT] = genericTable("suit", 16, 4);
     tables[DS_STAGE] = genericTable("stage", 40, 8);
     tables[DS_AFFIX] = genericTable("affix", 16, 4);
-    tables[DS_CARD] = genericTable("card", 16, 4);
-    tables[DS_PET] = genericTable("pet", 32, 6);
     tables[DS_MAP_INFO] = genericTable("map_info", 16, 4);
     tables[DS_GAMBLE] = genericTable("gamble", 16, 6);
     tables[DS_RANDOM_MONSTER_LEVEL] = genericTable("random_monster_level", 24, 10);
     tables[DS_RANDOM_STAGE] = genericTable("random_stage", 16, 4);
-    tables[DS_ENCHANT] = genericTable("enchant", 16, 6);
 }

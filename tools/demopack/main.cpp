@@ -9,9 +9,11 @@
 #include "demopack/WorldMaps.h"  // world
 #include "demopack/WorldObjects.h"  // objects
 #include "demopack/DialogBoxSet.h"  // dialog
+#include "demopack/HeroTables.h"  // hero
 #include "demopack/CombatEffects.h"  // combat
 #include "demopack/CombatTables.h"  // combat
 #include "demopack/GuideContent.h"  // tutorial guide
+#include "demopack/ItemScreens.h"  // screens
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
     addCanvasIndex(demo);       // canvas
     addCanvasScreenSets(demo);  // canvas
     addCanvasTables(demo);      // canvas
+    addHeroTables(demo);        // hero (replaces its generic tables)
     addCanvasPictures(demo);    // canvas
     addFrontendContent(demo);   // front end
     addWorldMaps(demo);         // world
@@ -34,6 +37,8 @@ int main(int argc, char** argv) {
     addCombatTables(demo);      // combat
     addCombatEffects(demo);     // combat
     addGuideContent(demo);      // tutorial guide (set 38, frames of sets 2 and 48, sets 26, 33, 62)
+    addItemScreens(demo);       // screens: status, bag, options, pause, death
+    addItemTables(demo);        // screens: affixes and the bag's rows (after the hero's tables)
     // ---- end content families ----
 
     demo.ok = demo.pack.write(demo.dir) && demo.ok;
