@@ -214,16 +214,14 @@ bool UI_Pet::buyMaxLevel() {
     return true;
 }
 
-bool UI_Pet::confirmMaxLevel() {
-    if (!validPet(nSelectedPet)) return false;
-    PetRecord& p = catdisp->petRecords[nSelectedPet];
-    if (p.nLevel >= PET_MAX_LEVEL || nMaxLevelCost < 0 || catdisp->nDiamond < nMaxLevelCost) return false;
-    catdisp->reduceDiamond(nMaxLevelCost);
-    p.nLevel = PET_MAX_LEVEL;
-    catdisp->setPetMaxLevelData(nSelectedPet);
-    getPetInfo(nSelectedPet);
-    catdisp->AutoSave();
-    return true;
+// The gacha is shown at the device's resolution; coming back, the pet screen
+// takes the screens' own scale again rather than a fixed 800 x 480.
+void UI_Pet::returnFromGacha() {
+    if (!games || !catdisp) return;
+    catdisp->nShortcutReturnStatus = 0;
+    games->setUIScale();
+    initPet();
+    games->setStatus(GS_UI_PET);
 }
 
 bool UI_Pet::evolve() {

@@ -41,8 +41,8 @@ public:
     bool levelUp();          // too few souls asks the max-level question
     bool buyMaxLevel();
     bool evolve();           // too few souls opens the gacha screen
-    // The confirmed max-level question (dialog action 40).
-    bool confirmMaxLevel();
+    // The gacha screen closing back here: the screen's own resolution, a fresh opening.
+    void returnFromGacha();
 
     int nPetPage = 0;
     int nSelectedPet = 0;
