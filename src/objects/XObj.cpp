@@ -30,6 +30,7 @@ XObj::XObj(Games* g) : games(g) {
     vecSpare = new GTW::Vector();
     vecHitNumbers = new GTW::Vector();
     vecPath = new GTW::Vector();
+    vecAttackModes = new GTW::Vector();
     attackBoxes = new int16_t[4]();
     bodyBox = new int8_t[4]();
     workBytes = new uint8_t[4]();
@@ -48,6 +49,10 @@ XObj::~XObj() {
     if (vecHitNumbers) {
         for (int i = 0; i < vecHitNumbers->size(); ++i) delete[] static_cast<int*>(vecHitNumbers->elementAt(i));
     }
+    clearPath();
+    clearAttackModes();
+    delete vecAttackModes;
+    vecAttackModes = nullptr;
     delete vecSpare;
     delete vecHitNumbers;
     delete vecPath;
@@ -122,7 +127,8 @@ void XObj::reset() {
     if (stats) stats[0] = stats[1];
     if (attrs && attrCount() > 6) attrs[4] = attrs[6];
     isCameraTarget = 0;
-    if (vecPath) vecPath->removeAllElements();
+    clearPath();
+    clearAttackModes();
     if (vecSpare) vecSpare->removeAllElements();
     if (vecHitNumbers) {
         // The records are ours: free them rather than lose them.

@@ -168,8 +168,50 @@ public:
     int fillKeyFrameData(int row, int col, int type);
     void mirrorAttRect(short* box, int index, bool absolute);
 
-    // ---- per-tick update (least form until the update is built) ----
+    // ---- update: the per-tick run, its action states and the drawing (world-object engineer) ----
     int run(int key, int touch);
+    GTW::Vector* vecAttackModes = nullptr;  // queued 29-byte attack records (new int8_t[29])
+    uint8_t isActionDone = 0;
+    uint8_t isFlying = 0;
+    uint8_t isDying = 0;
+    uint8_t isFrameHeld = 0;
+    int nFrameHold = 0;
+    uint8_t hitMarks[2] = {};
+    int nMeteorCount = 0, nMeteorDelay = 0;
+    uint8_t isManaDrain = 0;
+    int nManaDrainDelay = 0, nManaDrainTicks = 0;
+    int nReviveTimer = 0;
+    int nIceTimer = 0;
+    int nRevivedCount = 0;
+    int nDashTicks = 0, nDashDir = 0;
+    int nAiVariant = 0;
+    uint8_t isHitByMagic = 0;
+    // Length of the current row for stepping: its frames, or magicFrames when longer.
+    int stepLength() const;
+    void goIdle();
+    void enterState(int s);
+    // The strike of the current key frame with attack code c and skill record r.
+    void keyFrameStrike(int code, short* record, bool frameTicked, bool lunge);
+    // The attack-mode lunge: forward while the frame lies in the lunge frames.
+    void attackModeLunge();
+    // The hero's x kept inside the locked section of a segmented stage.
+    int clampToSection(int x) const;
+    // Moves to a pixel point; the grid cell follows.
+    void moveTo(int x, int y);
+    void clearPath();
+    void clearAttackModes();
+  private:
+    // Work of the action states; they answer 1 when the run must answer 1 at once
+    // and set `stop` when the run ends this tick without the input and lifetime steps.
+    int runWalk(int kind, bool rowWrapped, bool frameTicked, bool& stop);
+    void runHurt(int kind, bool rowWrapped, bool frameTicked);
+    void runDeath(bool rowWrapped);
+    void runSpecialState(int kind, bool rowWrapped, bool frameTicked);
+    void runStatusEffects();
+    void heroLunge();
+    void makeProjectile(int x, int y, int type);
+  public:
+    // ---- end update ----
 
     // ---- effect overlays and floating numbers ----
     void playSoundEffect(int id, int group);

@@ -34,29 +34,11 @@ void XObj::offsetMove(int distance, int dir) {
     if (!games || !attrs || !state) return;
     if (stateCount() > 25 && state[25] == 4) return;   // never moved by others
     const int16_t* np = games->getNewPos(attrs[0], attrs[1], distance, dir, false);
-    int x = np[0];
+    // The hero stays inside the locked section.
+    const int x = nKind == 1 ? clampToSection(np[0]) : np[0];
     const int y = np[1];
-    Catdisp* c = disp;
-    if (c && c->nStageKind == 3 && nKind == 1 && c->isSectionLocked) {
-        // The hero stays inside the locked section.
-        const int w = c->nScreenWidth, s = c->nSection, n = c->nLastSection, m = games->mapView.mapWidth;
-        if (s == 1) {
-            if (x >= w - 63) x = w - 64;
-        } else if (s < n) {
-            if (x >= s * w - 63) x = s * w - 64;
-            if (x <= (s - 1) * w + 63) x = (s - 1) * w + 64;
-        } else if (s == n) {
-            if (x < m - w - 100) x = m - w - 100;
-            if (x >= m - 199) x = m - 200;
-        }
-    }
     if (games->passAble(x, y, (nType >> 16) & 0xFF, (nType >> 24) & 0xFF, this, true, nullptr, 3)) return;
-    attrs[0] = static_cast<int16_t>(x);
-    attrs[1] = static_cast<int16_t>(y);
-    int16_t cell[2] = {0, 0};
-    games->posToGrid(x, y, cell, true);
-    state[0] = static_cast<int8_t>(cell[0]);
-    state[1] = static_cast<int8_t>(cell[1]);
+    moveTo(x, y);
 }
 
 int16_t* XObj::CalculateXYBySh(int x0, int y0, int x1, int y1, int x, int y, int step) {

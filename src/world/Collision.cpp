@@ -8,6 +8,7 @@
 #include "gtw/Vector.h"
 #include "objects/Magic.h"
 #include "objects/XPlayer.h"
+#include "world/CollisionShape.h"
 #include "world/GameShare.h"
 #include "world/GamesData.h"
 #include "world/Games.h"
@@ -41,14 +42,6 @@ bool isAirborne(const XObj* obj) {
 int kindOf(const XObj* obj) { return obj ? obj->objKind() : 0; }
 
 }  // namespace
-
-// The quarter bits of collision value v: shape word v - 1.
-static bool shapeQuarters(const int16_t* shapes, int v, int& quarters) {
-    const int index = v - 1;
-    if (!shapes || index < 0 || index >= GTW::arrayCount(shapes)) return false;
-    quarters = shapes[index] & 15;
-    return true;
-}
 
 bool Games::cellsBlock(int x, int y, int x1, int y1, int x2, int y2) const {
     const int w = nCellW, h = nCellH;

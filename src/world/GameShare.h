@@ -53,6 +53,28 @@ public:
     void stepRecord(GameShare* record);
     // Changes to that map and cell at once.
     int Transport(int map, int col, int row, int dir);
+    // ---- AI: monster and pet decisions, paths (world-object engineer) ----
+    // The per-tick decision for one monster, NPC or the pet (event, flag bits, kind).
+    void aiMove(XObj* obj, int context, int flags, int kind);
+    void AttackMode(XObj* obj, int context, int distance);
+    void attacking(XObj* obj, int entry);
+    void ExeAttackMode(XObj* obj);
+    void moving(XObj* obj, int distance, bool fromAttack);
+    void RoundObj(XObj* obj, int spread, bool setTargetOnly);
+    void aiAutoMove(XObj* obj, int col, int row);
+    void DirMove(XObj* obj, int col, int row);
+    void movingToSomeWhere(XObj* obj, int a, int b);
+    int getNewMoveDir(XObj* obj, int* dir);
+    void petMovingAttack(XObj* pet, int offset, XObj* target);
+    void RestartAI(XObj* obj);
+    void MoveException(XObj* obj);
+    void changeMode(XObj* obj);
+    int checkPosition(XObj* obj, int range);
+    int* getRect(int* rect) { return rect; }
+    void StandBackAI(XObj*) {}
+    void petMove(XObj*) {}
+    XObj* pPetTarget = nullptr;   // the NPC the pet last headed for
+    // ---- end AI ----
 
     // ---- scripts: interpreter, sub-steps and scripted frames ----
     // 1 when the script has a word of kind (1, 4 or 7 only) for value (0-15).

@@ -326,7 +326,7 @@ int Games::loadMap(int map, int col, int row, int dir, bool keepObjects) {
     }
     // The path finder is sized for this grid, whatever the map.
     delete findRound;
-    findRound = new FindRound(mapView.cols, mapView.rows, dirVectors);
+    findRound = new FindRound(this, 0, 0, 0, 0, dirVectors, mapView.cols, mapView.rows);
     findRound->setMapInit(cells);
     return 1;
 }

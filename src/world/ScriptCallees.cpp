@@ -9,24 +9,31 @@
 #include "objects/XObj.h"
 #include "objects/XPlayer.h"
 #include "screens/GameUI.h"
+#include "world/GameShare.h"
 #include "world/Games.h"
 
 namespace ScriptCallees {
 
-// Level set-up of a placed monster (XObj::setLevel / setLevelRandom): the
-// level is kept in the object's level attribute for now.
-void setLevel(XObj* o, int, int level, int, bool) {
-    if (o && o->attrs && o->attrCount() > 2) o->attrs[2] = static_cast<int16_t>(level);
+// Level set-up of a placed monster: the world object's own rules.
+void setLevel(XObj* o, int kind, int level, int extra, bool flag) {
+    if (o) o->setLevel(kind, level, extra, flag);
 }
 
-void setLevelRandom(XObj* o, int kind, int level, int extra, bool flag) { setLevel(o, kind, level, extra, flag); }
+void setLevelRandom(XObj* o, int kind, int level, int extra, bool flag) {
+    if (o) o->setLevelRandom(kind, level, extra, flag);
+}
 
 // The projectile pool (GamesData::Fin_CreatMagic) is not built: no effect.
 void createMagic(Games*, int x, int y, int cls, int) { eng::log("script effect %d at %d,%d (no projectile pool)", cls, x, y); }
 
-// Without the path search the walker steps onto the target cell at once.
-void autoMove(GameShare*, XObj* o, int col, int row) {
+// The AI's path move; on a map without a path finder the walker steps onto
+// the target cell at once.
+void autoMove(GameShare* share, XObj* o, int col, int row) {
     if (!o || !o->games || !o->attrs || !o->state) return;
+    if (share && o->games->findRound) {
+        share->aiAutoMove(o, col, row);
+        return;
+    }
     int16_t p[2] = {0, 0};
     o->games->gridToPos(col, row, p);
     o->attrs[0] = p[0];
@@ -41,8 +48,10 @@ void setHeadMark(XObj* o, int mark) {
 }
 
 void setScriptWalk(XObj*, bool) {}
-bool isActionFinished(const XObj*) { return false; }
-void setActionFinished(XObj*, bool) {}
+bool isActionFinished(const XObj* o) { return o && o->isActionDone; }
+void setActionFinished(XObj* o, bool on) {
+    if (o) o->isActionDone = on ? 1 : 0;
+}
 
 // GamesData::EventTask: the task overlay marks are not built.
 void eventTask(Games*, XObj*, int sub, int task, int, int) { eng::log("script task event %d of task %d", sub, task); }

@@ -45,6 +45,8 @@ protected:
             if (o && o->frames && o->nKind == 2) {
                 o->setLevel(1, kSlimeRow, 0, false);
                 o->setAction(o->state[9], o->state[9], 0, false);   // done entering
+                o->state[31] = 0;   // [objects] their AI waits: the hero is out of their sight
+                o->state[74] = 0;
                 monsters.push_back(o);
             }
         }
@@ -53,6 +55,10 @@ protected:
         ASSERT_NE(hero, nullptr);
         // The hero's numbers from its level row, as its reset gives them.
         hero->setLevel(1, g->nHeroIndex + 1, 0, false);
+        // [objects] On the monsters' side of the boulder wall, so that a bolt's line meets him.
+        int16_t p[2] = {0, 0};
+        g->gridToPos(9, 7, p);
+        hero->moveTo(p[0], p[1]);
     }
 
     int liveBolts() const {

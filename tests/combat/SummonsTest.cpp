@@ -45,8 +45,8 @@ TEST_F(Summons, CardSkillsStartFromIdleStates) {
     EXPECT_EQ(game->nCardSlot, 2);
     EXPECT_EQ(h->state[10], 14);
     h->state[10] = 3;
-    h->state[101] = 1;   // a burst value: the burst skill
-    EXPECT_EQ(game->gamesData->Fin_UsedSkill(h, skill, 1, 0, 1), 1);
+    int16_t ultimate[7] = {0, 1, 0, 9, 0, 0, 0};   // skill row 9 casts in the burst state
+    EXPECT_EQ(game->gamesData->Fin_UsedSkill(h, ultimate, 1, 0, 1), 1);
     EXPECT_EQ(h->state[10], 108);
 }
 

@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(TouchTrigger, InvisibleTriggerObjectStartsItsTouchScript) {
-    placeTrigger(6, 6);
+    placeTrigger(4, 8);
     ASSERT_EQ(trigger->state[7], kNoRow) << "placement leaves a frameless object on row 255";
     EXPECT_EQ(heroStepsOnto(), trigger);
     ASSERT_EQ(g->triggerQueue->size(), 1);
@@ -76,7 +76,7 @@ TEST_F(TouchTrigger, InvisibleTriggerObjectStartsItsTouchScript) {
 }
 
 TEST_F(TouchTrigger, TriggerWithoutATouchWordIsWalkedPast) {
-    placeTrigger(6, 6);
+    placeTrigger(4, 8);
     g->scriptWords[kScript][0] = static_cast<int32_t>((7u << 28) | (2u << 20));   // a talk word only
     EXPECT_EQ(heroStepsOnto(), nullptr);
     EXPECT_EQ(g->triggerQueue->size(), 0);
@@ -84,7 +84,7 @@ TEST_F(TouchTrigger, TriggerWithoutATouchWordIsWalkedPast) {
 }
 
 TEST_F(TouchTrigger, HiddenAnimatedObjectIsNotTouched) {
-    placeTrigger(6, 6);
+    placeTrigger(4, 8);
     // The same object with frames but no row is hidden or dead: not active.
     trigger->frames = disp->nClassFrames[3];
     trigger->state[7] = kNoRow;

@@ -207,6 +207,7 @@ TEST_F(WorldObjects, FramesStepByTheDelayOfTheTypeWord) {
         XObj* o = at(5, 5);
         o->nType = (2 << 4) | c.delay;
         o->setAction(1, 0, 1, false);   // walk row: 2 frames
+        o->state[10] = 10;              // a state without work: only the frames step
         int steps = 0, firstStep = -1;
         for (int t = 1; t <= 60; ++t) {
             const int before = o->state[6];

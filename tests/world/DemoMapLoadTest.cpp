@@ -70,7 +70,7 @@ TEST_F(DemoMaps, ANewGameHeadsForTheFirstStage) {
     EXPECT_EQ(canvas->nLoadType, 1);
     EXPECT_EQ(canvas->nLoadStep, 90);
     EXPECT_EQ(game->vecNpcs->size(), 3);   // three monsters
-    EXPECT_EQ(game->vecBuildings->size(), 23);   // [objects] demo scenery: backdrops, props, a hut, ground
+    EXPECT_EQ(game->vecBuildings->size(), 28);   // [objects] demo scenery: backdrops, props, a hut, ground, a boulder wall
 
     // Anywhere else a change to another map goes through the loading screen.
     game->nCurMap = 2;

@@ -34,11 +34,21 @@ DataTable genericTable(const std::string& prefix, int fields, int rows) {
     return t;
 }
 
-// Monster behaviour rows: column 0 is a list of numbers separated by '%'.
+// Monster behaviour rows [objects]: column 0 is a list of numbers separated by
+// '%': the attack kind, then the bytes the attack copies into the monster (its
+// cool-down, the row it strikes with, ..., the follow-up mode -1 = none).
 DataTable behaviourTable() {
     DataTable t;
     t.fields.push_back({"behaviour", true, 0});
-    for (int r = 0; r < 4; r++) t.rows.push_back({TableCell("1%0%30%60%2%0%100%" + std::to_string(r))});
+    auto row = [](int kind, int cooldown, int strikeRow) {
+        std::string text = std::to_string(kind) + "%" + std::to_string(cooldown) + "%" + std::to_string(strikeRow);
+        for (int i = 3; i <= 26; ++i) text += i == 17 ? "%-1" : "%0";
+        return text;
+    };
+    t.rows.push_back({TableCell(row(1, 20, 10))});   // 0: melee, the attack row's key frame strikes
+    t.rows.push_back({TableCell(row(1, 30, 10))});   // 1: a slower melee
+    t.rows.push_back({TableCell(row(0, 15, 0))});    // 2: a pause
+    t.rows.push_back({TableCell(row(1, 10, 10))});   // 3: a quick melee
     return t;
 }
 

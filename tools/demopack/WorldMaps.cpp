@@ -17,6 +17,7 @@
 #include "content/MapFileWriter.h"
 #include "demopack/CombatEffects.h"  // [combat] hit effects and bolts
 #include "demopack/DemoPack.h"
+#include "demopack/WorldObjectMarks.h"  // [objects] mark classes
 #include "demopack/WorldObjects.h"  // [objects] object pictures
 #include "demopack/WorldScenery.h"
 #include "world/MapFile.h"
@@ -153,6 +154,7 @@ content::MapFile town(DemoPack& demo, int map, const char* name, int cols, int r
 content::MapFile stage(DemoPack& demo, int& nextClass) {
     content::MapFile m = baseMap("First stage", 30, 14);
     listSceneryPictures(m);
+    addObjectMarkClasses(m);   // [objects] status marks and the elite bar
     // The forest edge (rows 1-3) closes the field to the north; sky, mountains
     // and forest are carried by cells of that wall.
     for (int r = 1; r <= 3; ++r)
@@ -166,7 +168,12 @@ content::MapFile stage(DemoPack& demo, int& nextClass) {
     for (int c : {7, 16, 23}) put(m, c, 12, kSceneryGrassTuft);
     for (int c : {8, 20}) put(m, c, 5, kSceneryBoulder);
     put(m, 13, 11, kSceneryBoulder);
-    for (int c = 10; c < 28; c += 6) m.cell(c, 8) = m.cellWord(SHAPE_OPEN, 0, 3, 1);
+    // [objects] The monsters run script 2 (their group), whose map-entry word brings them into the fight;
+    // a wall stands between the hero's entry and them.
+    for (int c = 10; c < 28; c += 6) m.cell(c, 8) = m.cellWord(SHAPE_OPEN, 0, 3, 2);
+    m.scripts.resize(2);
+    m.scripts[1].words = {content::scriptWord(1, 0, 5, 0)};
+    for (int r = 5; r <= 9; ++r) put(m, 6, r, kSceneryBoulder);
     house(m, 25, 4);   // a hut where the path ends
     addGround(demo, m, 3, stageGround(30 * kTile, 10 * kTile), 4 * kTile, 10 * kTile, 10 * kTile, nextClass);
     return m;

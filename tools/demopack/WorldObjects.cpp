@@ -99,7 +99,8 @@ void addWorldObjects(DemoPack& demo) {
     // dizzy and flying rows; the monster's include appear (2), death (9) and attack (10).
     addClass(demo, {kDemoHeroClassA, kDemoObjectPictures[0], 48, 72, 4, 0x3060E0FF, 0xF0D0A0FF, 1, 3, 22, 2, {6, 7, 8, 9, 10}});
     addClass(demo, {kDemoHeroClassB, kDemoObjectPictures[1], 48, 72, 4, 0xC03070FF, 0xF0D0A0FF, 1, 3, 22, 2, {6, 7, 8, 9, 10}});
-    addClass(demo, {kDemoMonsterClass, kDemoObjectPictures[3], 48, 48, 4, 0x40A040FF, 0xE0E020FF, 2, 3, 15, 2, {10}});
+    // The monster's rows have 8 frames: walk (1), appear (2), hurt, death (9) and attack (10, striking at frame 1).
+    addClass(demo, {kDemoMonsterClass, kDemoObjectPictures[3], 48, 48, 4, 0x40A040FF, 0xE0E020FF, 2, 3, 15, 8, {10}});
     // The town house and the other props and backdrops of the maps.
     addSceneryProps(demo);
 }

@@ -8,6 +8,7 @@
 #include "demopack/FrontendContent.h"  // front end
 #include "demopack/WorldMaps.h"  // world
 #include "demopack/WorldObjects.h"  // objects
+#include "demopack/WorldObjectMarks.h"  // objects: marks, elite bar
 #include "demopack/DialogBoxSet.h"  // dialog
 #include "demopack/HeroTables.h"  // hero
 #include "demopack/CombatEffects.h"  // combat
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     addGuideContent(demo);      // tutorial guide (set 38, frames of sets 2 and 48, sets 26, 33, 62)
     addItemScreens(demo);       // screens: status, bag, options, pause, death
     addItemTables(demo);        // screens: affixes and the bag's rows (after the hero's tables)
+    addWorldObjectMarks(demo);  // objects: marks, elite bar (extends frame 1 of set 2: after the guide)
     // ---- end content families ----
 
     demo.ok = demo.pack.write(demo.dir) && demo.ok;
