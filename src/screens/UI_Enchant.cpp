@@ -257,7 +257,7 @@ void UI_Enchant::drawUI(GTW::Graphics* g, int /*status*/) {
     const growth::Point bar = growth::anchor(c, kGroupFrame, 15);
     if (bar.ok) {
         short clip[4] = {static_cast<short>(bar.x - 105), static_cast<short>(bar.y - 4),
-                         static_cast<short>(bar.x - 100 + nFmLevel * 200 / 6), static_cast<short>(bar.y + 5)};
+                         static_cast<short>(bar.x - 100 + levelBarLength(nFmLevel)), static_cast<short>(bar.y + 5)};
         c->drawUI(g, c->vecUI60, c->nScreenWidth / 2, c->nScreenHeight / 2, kGroupFrame, 15, clip, 255, 0);
     }
     growth::piece(c, g, 65, -1);

@@ -30,6 +30,8 @@ public:
     int isCurrentFmJiHuo(int n) const { return n; }
     // What the upgrade button does for the shown group: 0 upgrade, 1 evolve, 2 nothing.
     int actionOf() const;
+    // Pixels of the level bar at level `level` (200 at the top).
+    static int levelBarLength(int level) { return level * 200 / 6; }
     // Code 310: pays and upgrades or evolves the shown group.
     void upgrade();
 

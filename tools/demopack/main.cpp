@@ -15,6 +15,7 @@
 #include "demopack/CombatTables.h"  // combat
 #include "demopack/GuideContent.h"  // tutorial guide
 #include "demopack/ItemScreens.h"  // screens
+#include "demopack/GrowthTables.h"  // growth screens
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     addItemScreens(demo);       // screens: status, bag, options, pause, death
     addItemTables(demo);        // screens: affixes and the bag's rows (after the hero's tables)
     addWorldObjectMarks(demo);  // objects: marks, elite bar (extends frame 1 of set 2: after the guide)
+    addGrowthTables(demo);      // growth screens: recipes, tasks, prices (after the hero's tables)
     // ---- end content families ----
 
     demo.ok = demo.pack.write(demo.dir) && demo.ok;
