@@ -36,6 +36,14 @@ public:
     void setCurrentGoodsNotNew(int index);
     void drawBiaoQian(GTW::Graphics* g);
 
+    // Kept with no way in: gems, enchant scrolls, refining stones and the item-action list.
+    void setBaoShi(int index, int gemId);
+    void setFM(int index, int enchantId);
+    int getHadBaoShi();
+    int getHadJuanZhou();
+    int getHadJingLian();
+    void checkButtonType();
+
     // Sub-states of the screen.
     static constexpr int kSubMain = 0, kSubDetails = 2, kSubRefine = 3;
     static constexpr int kPageCells = 16;

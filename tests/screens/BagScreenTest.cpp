@@ -245,3 +245,27 @@ TEST_F(BagScreen, TheEquipGuideOnAnEmptyBagEquipsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BagScreen, ItemActionsOfTheSelection) {
+    hero->equipSlots[0][0] = EQ_SWORD + 1;
+    GameUI::nUIStatus = 0;
+    bag->nWornIndex = 0;
+    bag->checkButtonType();
+    EXPECT_EQ(bag->isButtonOn[6], 1);    // enchanting, weapon only
+    EXPECT_EQ(bag->isButtonOn[10], 1);   // description, always
+    EXPECT_EQ(bag->isButtonOn[0], 0);
+    goodsSlot(0)[1] = 2;
+    goodsSlot(0)[2] = 1;
+    goodsSlot(0)[3] = 9;
+    reopen();
+    GameUI::nUIStatus = 1;
+    bag->nSelectIndex = 0;
+    bag->checkButtonType();
+    EXPECT_EQ(bag->buttonList[0], 2);    // use
+    EXPECT_EQ(bag->buttonList[1], 10);
+    EXPECT_EQ(bag->buttonList[2], 11);   // discard
+}
+
+}  // namespace

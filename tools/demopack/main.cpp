@@ -39,9 +39,9 @@ int main(int argc, char** argv) {
     addCombatTables(demo);      // combat
     addCombatEffects(demo);     // combat
     addGuideContent(demo);      // tutorial guide (set 38, frames of sets 2 and 48, sets 26, 33, 62)
+    addWorldObjectMarks(demo);  // objects: marks, elite bar (extends frame 1 of set 2: after the guide)
     addItemScreens(demo);       // screens: status, bag, options, pause, death
     addItemTables(demo);        // screens: affixes and the bag's rows (after the hero's tables)
-    addWorldObjectMarks(demo);  // objects: marks, elite bar (extends frame 1 of set 2: after the guide)
     addGrowthTables(demo);      // growth screens: recipes, tasks, prices (after the hero's tables)
     // ---- end content families ----
 
