@@ -15,6 +15,7 @@
 #include "demopack/CombatTables.h"  // combat
 #include "demopack/GuideContent.h"  // tutorial guide
 #include "demopack/ItemScreens.h"  // screens
+#include "demopack/GrowthScreens.h"  // growth screens
 #include "demopack/GrowthTables.h"  // growth screens
 
 int main(int argc, char** argv) {
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     addItemScreens(demo);       // screens: status, bag, options, pause, death
     addItemTables(demo);        // screens: affixes and the bag's rows (after the hero's tables)
     addGrowthTables(demo);      // growth screens: recipes, tasks, prices (after the hero's tables)
+    addGrowthScreens(demo);     // growth screens: their frames (after the item screens: frame 64 is extended)
     // ---- end content families ----
 
     demo.ok = demo.pack.write(demo.dir) && demo.ok;
