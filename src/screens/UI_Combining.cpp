@@ -565,12 +565,7 @@ void UI_Combining::drawSources(GTW::Graphics* g) {
 
 void UI_Combining::drawUI(GTW::Graphics* g, int /*status*/) {
     if (!catdisp || !g || !games || !games->player) return;
-    if (isLoading) {
-        drawLoading(g, catdisp->nScreenWidth / 2, catdisp->nScreenHeight / 2);
-        isLoading = 0;
-        return;
-    }
-    if (drawOpening(g, nDrawClass == 255 ? kFrame : nDrawClass)) return;
+    if (drawOpening(g, kFrame)) return;
     const int counter = games->statusRecord.words[0];
     drawMain(g, counter);
     if (isResultShown) drawResult(g, counter);

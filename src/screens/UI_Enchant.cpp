@@ -228,11 +228,7 @@ void UI_Enchant::doKey(int key, int status, int packedTouch) {
 void UI_Enchant::drawUI(GTW::Graphics* g, int /*status*/) {
     Catdisp* c = catdisp;
     if (!c || !g || !games || !games->player) return;
-    if (isFadeIn) {
-        drawRole(g, kFrame, 0, 0, 0, nFadeAlpha);
-        return;
-    }
-    drawRole(g, kFrame, 0, 0, 0, 255);
+    if (drawOpening(g, kFrame)) return;
     const int counter = games->statusRecord.words[0];
     const growth::Point gold = growth::anchor(c, kFrame, 5), dia = growth::anchor(c, kFrame, 3);
     if (gold.ok) growth::digits(c, g, gold.x - 20, gold.y - 8, c->nGold);

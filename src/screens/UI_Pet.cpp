@@ -493,7 +493,6 @@ void UI_Pet::pressedPiece(GTW::Graphics* g, int code, int normal, int pressed) {
 
 void UI_Pet::drawList(GTW::Graphics* g, int counter) {
     Catdisp* c = catdisp;
-    drawRole(g, 4, 0, 0, 0, 255);
     const growth::Point dia = growth::anchor(c, 4, 3), gold = growth::anchor(c, 4, 5);
     if (dia.ok) growth::digits(c, g, dia.x - 20, dia.y - 8, c->nDiamond);
     if (gold.ok) growth::digits(c, g, gold.x - 20, gold.y - 8, c->nGold);
@@ -611,10 +610,7 @@ void UI_Pet::drawDetail(GTW::Graphics* g, int counter) {
 
 void UI_Pet::drawUI(GTW::Graphics* g, int /*status*/) {
     if (!catdisp || !g || !games) return;
-    if (isFadeIn) {
-        drawRole(g, 4, 0, 0, 0, nFadeAlpha);
-        return;
-    }
+    if (drawOpening(g, 4)) return;
     const int counter = games->statusRecord.words[0];
     if (isPetDetail) drawDetail(g, counter);
     else drawList(g, counter);

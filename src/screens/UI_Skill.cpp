@@ -251,7 +251,6 @@ void UI_Skill::doKey(int key, int status, int packedTouch) {
 
 void UI_Skill::drawGrid(GTW::Graphics* g, int counter) {
     Catdisp* c = catdisp;
-    drawRole(g, 2, 0, 0, 0, 255);
     const int base = nSkillsPerClass * games->nHeroIndex;
     for (int i = 0; i < nSkillsPerClass; ++i) {
         const growth::Point p = growth::anchor(c, 2, 80 + i);
@@ -310,15 +309,7 @@ void UI_Skill::drawDetail(GTW::Graphics* g) {
 
 void UI_Skill::drawUI(GTW::Graphics* g, int /*status*/) {
     if (!catdisp || !g || !games || !games->player) return;
-    if (isLoading) {
-        drawLoading(g, catdisp->nScreenWidth / 2, catdisp->nScreenHeight / 2);
-        isLoading = 0;
-        return;
-    }
-    if (isFadeIn) {
-        drawRole(g, 2, 0, 0, 0, nFadeAlpha);
-        return;
-    }
+    if (drawOpening(g, 2)) return;
     const int counter = games->statusRecord.words[0];
     drawGrid(g, counter);
     if (isSkillDetail) drawDetail(g);

@@ -210,11 +210,7 @@ void UI_Task::doKey(int key, int status, int packedTouch) {
 void UI_Task::drawUI(GTW::Graphics* g, int /*status*/) {
     if (!catdisp || !g) return;
     Catdisp* c = catdisp;
-    if (isFadeIn) {
-        drawRole(g, 3, 0, 0, 0, nFadeAlpha);
-        return;
-    }
-    drawRole(g, 3, 0, 0, 0, 255);
+    if (drawOpening(g, 3)) return;
     const int counter = games ? games->statusRecord.words[0] : 0;
     const growth::Point dia = growth::anchor(c, 3, 3), gold = growth::anchor(c, 3, 5);
     if (dia.ok) growth::digits(c, g, dia.x - 20, dia.y - 8, c->nDiamond);
@@ -243,7 +239,8 @@ void UI_Task::drawUI(GTW::Graphics* g, int /*status*/) {
             const DailyTaskRecord& d = c->dailyTaskRecords[r];
             button = d.isCollected ? 12 : d.isDone ? 10 : 11;
         }
-        if (button >= 0) growth::piece(c, g, 49, button);
+        const growth::Point at = growth::anchor(c, 49, r);
+        if (button >= 0 && at.ok) growth::pieceAt(c, g, at.x, at.y, 49, button, 60);
         const growth::Point reward = growth::anchor(c, 49, 3 + r);
         if (!reward.ok) continue;
         if (nTaskTab == 0) {
