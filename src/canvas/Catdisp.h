@@ -372,8 +372,12 @@ public:
     void loadHomeUI();
     void freeHomeUI();
     // Leaves the running game for the main menu (the tick and the dialog's
-    // "Back to main menu?" share it).
-    void leaveGame();
+    // "Back to main menu?" share it; the question also returns the window's
+    // resolution, reloads the cover and loads the sets 31 and 3).
+    void leaveGame(bool asked = false);
+    // "Back to main menu?" answered yes: saves, leaves the game and sets up
+    // the menu with a clean world layer tree.
+    void backToMainMenu();
     // The Android back key.
     void handleAndroidExit();
     void runBackGame(int key, int packedTouch);

@@ -536,13 +536,7 @@ void Dialog::runAction(int key) {
         }
         case ACT_BACK_TO_MENU:
             if (confirmed && disp) {
-                close();
-                disp->leaveGame();
-                disp->nStageMode = 0;
-                disp->nMenuCursor = 0;
-                disp->playSound(0, -1);
-                disp->clearKey();
-                Catdisp::ClearPointerRect();
+                disp->backToMainMenu();
             } else {
                 close();
             }
