@@ -163,7 +163,7 @@ void addGrowthScreens(DemoPack& demo) {
                                                 {5, mk(-120, -205)}, {20, mk(150, -120)}, {21, mk(80, 20)},
                                                 {22, mk(80, 80)}, {25, mk(200, -160)}, {26, mk(200, -130)},
                                                 {32, mk(150, -185)}});
-        for (int s = 0; s < 9; ++s) p[11 + s] = mk(-330 + 125 * (s % 3), -110 + 115 * (s / 3));
+        for (int s = 0; s < 9; ++s) p[11 + s] = mk(-330 + 125 * (s % 3), -125 + 112 * (s / 3));
         frame(4, p);
     }
     // Frame 5: crafting. 3 back, 4 diamonds, 6 gold, 11 the shown piece,
@@ -171,7 +171,7 @@ void addGrowthScreens(DemoPack& demo) {
     // 29 suit title (figure below), 30 piece name, 32 craft, 34/35 prices.
     {
         std::vector<FramePair> p = anchors(36, {{0, {0, 0, bgPiece}}, {3, {385, -205, close}}, {4, mk(-300, -205)},
-                                                {6, mk(-120, -205)}, {11, mk(30, -120)}, {29, mk(-310, -60)},
+                                                {6, mk(-120, -205)}, {11, mk(30, -120)}, {29, mk(-230, -30)},
                                                 {30, mk(200, -170)}, {32, {260, 190, wideGreen}},
                                                 {34, {90, 190, coin}}, {35, {-40, 190, gem}}});
         for (int i = 0; i < 6; ++i) p[14 + i] = mk(-120 + 75 * (i % 3), -130 + 80 * (i / 3));
@@ -197,8 +197,8 @@ void addGrowthScreens(DemoPack& demo) {
     {
         std::vector<FramePair> p;
         for (int t = 0; t < 4; ++t) {
-            p.push_back({-330 + 90 * t, -160, tab[t]});
-            p.push_back({-330 + 90 * t, -160, tabOn[t]});
+            p.push_back({-330 + 90 * t, 200, tab[t]});
+            p.push_back({-330 + 90 * t, 200, tabOn[t]});
         }
         frame(9, p);
     }
