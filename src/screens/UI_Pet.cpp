@@ -24,6 +24,7 @@ constexpr int kPetUpsToday = 5;   // daily counter: pet level-ups and evolutions
 constexpr int kDiamondsPerStar = 80;
 constexpr int kActionAsk = 40;    // dialog action: the max-level question
 const std::string kEvolved = "进化成功！";
+const std::string kPercent = "%";
 
 GTW::Vector* petTable() { return disp ? disp->vecPet : nullptr; }
 int petCell(int row, int column) { return tableInt(petTable(), row, column); }
@@ -586,7 +587,31 @@ void UI_Pet::drawDetail(GTW::Graphics* g, int counter) {
             growth::pieceAt(c, g, a.x + 200, a.y + 18, (counter / 3) % 8, -1, 34);
             growth::digits(c, g, a.x + 250, a.y + 10, shownValues[4 + r.valueIndex]);
         }
-        for (int k = 1; k <= r.steps && k <= 10; ++k) growth::piece(c, g, 45, k);
+        const growth::Point bar = growth::anchor(c, 7, r.bar);
+        for (int k = 1; k <= r.steps && k <= 10 && bar.ok; ++k) growth::pieceAt(c, g, bar.x, bar.y, 45, k, 60);
+    }
+    // The two skills: icon, step bar, two text lines and the value with its next value.
+    const growth::Point critRow = growth::anchor(c, 7, 9);
+    for (int k = 0; k < 2 && critRow.ok; ++k) {
+        const growth::Point icon = growth::anchor(c, 7, k == 0 ? 8 : 7);
+        const growth::Point bar = growth::anchor(c, 7, k == 0 ? 14 : 13);
+        if (!icon.ok || !bar.ok) continue;
+        growth::pieceAt(c, g, icon.x, icon.y, 46, iconPieces[1 + k], 60);
+        const int steps = k == 0 ? p.nSkillLv : p.nDefLv;
+        for (int s = 1; s <= steps && s <= 10; ++s) growth::pieceAt(c, g, bar.x, bar.y, 45, s, 60);
+        const std::string* lines = k == 0 ? skill1Lines : skill2Lines;
+        const int n = k == 0 ? nSkill1Lines : nSkill2Lines;
+        const int x = critRow.x + 100;
+        if (n > 0) growth::text(c, g, lines[0], x, bar.y - 50, 18, 0x5F321D, topLeft);
+        if (n > 1) growth::text(c, g, lines[1], x, bar.y - 30, 18, 0x5F321D, topLeft);
+        growth::digits(c, g, x, bar.y, shownValues[2 + k]);
+        if (k == 0)
+            growth::text(c, g, kPercent, x + 10 * CalNum(shownValues[2]), bar.y + 8, 18, 0x5F321D,
+                         GTW::ANCHOR_LEFT | GTW::ANCHOR_VCENTER);
+        if (shownValues[6 + k] != -1) {
+            growth::pieceAt(c, g, x + 100, bar.y + 8, (counter / 3) % 8, -1, 34);
+            growth::digits(c, g, x + 150, bar.y, shownValues[6 + k]);
+        }
     }
     if (p.nLevel < PET_MAX_LEVEL) {
         for (int k = 15; k <= 20; ++k) growth::piece(c, g, 38, k);

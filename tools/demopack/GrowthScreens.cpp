@@ -257,7 +257,7 @@ void addGrowthScreens(DemoPack& demo) {
     }
     {
         std::vector<FramePair> p;
-        for (int k = 0; k <= 10; ++k) p.push_back({30 + 16 * k, -60, step});
+        for (int k = 0; k <= 10; ++k) p.push_back({16 * k, 0, step});
         frame(45, p);
     }
     {
