@@ -1,6 +1,7 @@
 // Frames of the main set (60): 2-7, 9, 22-28, 30, 34-36, 38, 41, 42, 44-46,
 // 48, 49, 51, 57, 58, 63, 65 and the enchant pieces of 64 (its later pairs
-// stay as they are); frames 8, 19, 25, 29, 34-38 of the digit set 2; the
+// stay as they are); frames 19, 25, 34, 35, 37, 38 of the digit set 2 (frame 8,
+// the skill icons, is the HUD's); the
 // whole sets 15 (skill selection ring) and 34 (the next-value arrow); frame 6
 // of set 59 (owned mark). Laid out around the centre of the 854 x 480 screen;
 // pairs that are only anchor points use a piece that is never drawn.
@@ -317,7 +318,7 @@ void addGrowthScreens(DemoPack& demo) {
     }
     frame(65, {{260, 120, row}});
 
-    // ---- digit set 2: skill icons (8 colour, 25 grey), the glow (19) and the talent frames ----
+    // ---- digit set 2: grey skill icons (25), the glow (19) and the talent frames ----
     UiSet& digits = pack.uiSets[kDigitSet];
     addPicture(digits, kAtlasPic);
     addPicture(digits, kBgPic);
@@ -326,12 +327,9 @@ void addGrowthScreens(DemoPack& demo) {
         digits.sequence[static_cast<size_t>(index)] = static_cast<int16_t>(pack.addFrame(pairs));
     };
     {
-        std::vector<FramePair> colour, grey;
-        for (int i = 0; i < 34; ++i) {
-            colour.push_back({0, 0, icon[i]});
-            grey.push_back({0, 0, greyIcon[i]});
-        }
-        digitFrame(8, colour);
+        // Frame 8 (the skill icons in colour) is the HUD's; the grey ones are ours.
+        std::vector<FramePair> grey;
+        for (int i = 0; i < 34; ++i) grey.push_back({0, 0, greyIcon[i]});
         digitFrame(25, grey);
     }
     digitFrame(19, {{0, 0, sel[3]}});

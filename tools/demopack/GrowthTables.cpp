@@ -104,7 +104,7 @@ void addGrowthTables(DemoPack& demo) {
     }
 
     // Skills of both heroes: 5 gold of a level, 6 diamonds of the top level,
-    // 7 the description, 43 the value per level.
+    // 7 the description (column 43, the value per level, stays the hero's: combat reads it).
     DataTable& skills = tables[DS_SKILL];
     makeText(skills, 7);
     for (size_t r = 0; r < skills.rows.size() && r < 34; ++r) {
@@ -114,11 +114,11 @@ void addGrowthTables(DemoPack& demo) {
         row[6] = 10 + i;
         row[7] = TableCell(std::string(i < 10 ? "Strikes the foes ahead.\nStronger at every level."
                                               : "Always on.\nGrows with every level."));
-        if (i < 10) row[43] = 5 + i;
     }
 
     // Pets: 0 name and description, 2-5 their two skills, 10 souls to summon,
-    // 11 souls a level, 13 stars, 15/16 stat icons, 21 diamonds to summon.
+    // 11 souls a level, 15/16 stat icons, 21 diamonds to summon (13, the stars, stays
+    // the hero's: it is also the pets' critical base).
     DataTable& pets = tables[DS_PET];
     makeText(pets, 3);
     makeText(pets, 5);
@@ -132,7 +132,6 @@ void addGrowthTables(DemoPack& demo) {
         row[5] = TableCell(std::string("Guard: shields the hero/guard"));
         row[10] = 10;
         row[11] = 20;
-        row[13] = n % 6;
         row[15] = 1;
         row[16] = 2;
         row[21] = 50 + 10 * (n % 5);
