@@ -9,6 +9,9 @@
 #include "objects/XObj.h"
 #include "objects/XPlayer.h"
 #include "screens/GameUI.h"
+#include "screens/UI_Huodong.h"
+#include "screens/UI_SelectStage.h"
+#include "screens/UI_StageClear.h"
 #include "world/GameShare.h"
 #include "world/Games.h"
 #include "world/GamesData.h"
@@ -104,15 +107,23 @@ void setStrike(XPlayer* hero, int kind, int strength, int count, XObj* source) {
 
 std::string heroName(int) { return "Hero"; }
 
-// Screens not built yet: the status the word sets is enough for the game to
-// show them once they are.
-void openEvents(Games*, int map, int scriptIndex, int s) {
-    eng::log("events screen for map %d script %d page %d (not built)", map, scriptIndex, s);
+// The screens the words open.
+void openEvents(Games* g, int, int, int s) {
+    UI_Huodong* events = UI_Huodong::getInstance(g);
+    events->initHuodong(s);
+    events->isFadeIn = 1;
+    events->nFadeAlpha = 255;
 }
 
-void openStageSelect(Games*) {}
+// The guide's way into stage select: the screen opens in its opening state.
+void openStageSelect(Games* g) { UI_SelectStage::getInstance(g)->initStage(); }
 
-void openStageClear(Games*) {}
+// The story result of the stage last chosen on the stage select screen.
+void openStageClear(Games* g) {
+    UI_StageClear* result = UI_StageClear::getInstance(g);
+    result->initStageClear();
+    result->checkRewards(UI_SelectStage::getInstance(g)->nSelectedStage);
+}
 
 // The canvas plays the set the word chose; the script waits while it runs.
 void startOverlayAnime(Catdisp* c) {

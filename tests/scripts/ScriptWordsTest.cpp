@@ -1,12 +1,16 @@
 // The event-script interpreter over assembled fixture scripts: word
 // selection, branches and follow-up records, grants, tasks, timers, map
 // changes, camera pans, speech lines and bad operands.
+#include <algorithm>
 #include <string>
 
 #include "canvas/Catdisp.h"
 #include "canvas/TouchInput.h"
 #include "dialog/Dialog.h"
 #include "engine/Log.h"
+#include "screens/UI_Huodong.h"
+#include "screens/UI_SelectStage.h"
+#include "screens/UI_StageClear.h"
 #include "scripts/ScriptFixture.h"
 #include "world/FindRound.h"
 #include "world/GamesData.h"
@@ -354,7 +358,7 @@ TEST_F(ScriptWords, AStrikeStoresItsMembersInTheHero) {
 // weapon slot's look shows on the hero.
 TEST_F(ScriptWords, AWornItemTakesItsLook) {
     XPlayer* hero = game->player;
-    const int rows = Catdisp::dataSetRows(canvas->vecEquip);
+    const int rows = std::min(Catdisp::dataSetRows(canvas->vecEquip), 63);   // the field's top
     ASSERT_GT(rows, 0);
     for (int slot : {0, 3}) {
         load(script("7 0 ACTOR sub=5 g=7 a=" + std::to_string(slot) + " b=" + std::to_string(rows)));
@@ -364,6 +368,40 @@ TEST_F(ScriptWords, AWornItemTakesItsLook) {
         EXPECT_EQ(hero->equipSlots[slot][10], tableInt(canvas->vecEquip, rows - 1, 22)) << slot;
     }
     EXPECT_EQ(hero->nLookIdB, tableInt(canvas->vecEquip, rows - 1, 23));
+}
+
+}  // namespace
+
+namespace {
+
+// The words that open a screen hand the game to it with the screen prepared.
+TEST_F(ScriptWords, ScreenWordsOpenTheirScreens) {
+    // The events screen on the word's page, fading in.
+    load(script("7 0 CONTROL group=2 t=2 s=3"));
+    UI_Huodong* events = UI_Huodong::getInstance(game.get());
+    events->nPopupKind = 0;
+    game->gameShare->trigger(raise(0, TK_TALK, 0));
+    EXPECT_EQ(game->getStatus(), GS_UI_HUODONG);
+    EXPECT_EQ(events->nPopupKind, 3);
+    EXPECT_EQ(events->nFadeAlpha, 255);
+
+    // Stage select opens in its normal view.
+    UI_SelectStage* select = UI_SelectStage::getInstance(game.get());
+    select->nViewMode = select->nEnterMode = 1;
+    select->nSelectedStage = 1;
+    load(script("7 0 CONTROL group=2 t=17"));
+    game->gameShare->trigger(raise(0, TK_TALK, 0));
+    EXPECT_EQ(game->getStatus(), GS_UI_SELECT_STAGE);
+    EXPECT_EQ(select->nViewMode, 0);
+    EXPECT_EQ(select->nEnterMode, 0);
+
+    // The stage-clear panel reckons the reward of the stage chosen there.
+    UI_StageClear* result = UI_StageClear::getInstance(game.get());
+    result->nBaseGold = -1;
+    load(script("7 0 CONTROL group=7 s=7"));
+    game->gameShare->trigger(raise(0, TK_TALK, 0));
+    EXPECT_EQ(result->nBaseGold, tableInt(canvas->vecStage, 1, 10));
+    EXPECT_EQ(game->isResultShown, 1);
 }
 
 }  // namespace
