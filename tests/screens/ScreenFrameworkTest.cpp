@@ -2,16 +2,26 @@
 // fade-in, the touch lock, the guide's one button and closing.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "canvas/TouchInput.h"
 #include "engine/Node.h"
 #include "gtw/Graphics.h"
 #include "objects/GameFixture.h"
 #include "screens/GameUI.h"
 #include "screens/ScreenStub.h"
-#include "screens/UI_EndlessMode.h"
 #include "shell/SceneLayer.h"
 
 namespace {
+
+// A screen that still has only the shared base behaviour: every screen of the
+// game is built now, so the tests open one of their own under a spare status.
+class ProbeScreen : public GameUI {
+public:
+    using GameUI::GameUI;
+    void doKey(int key, int, int packedTouch) { ScreenStub::doKey(*this, key, packedTouch); }
+    void drawUI(GTW::Graphics* g, int) { ScreenStub::drawUI(*this, g, "Probe"); }
+};
 
 class ScreenFramework : public GameFixture {
 protected:
@@ -19,7 +29,8 @@ protected:
         GameFixture::SetUp();
         g = newGameOnFirstMap();
         ASSERT_NE(g, nullptr);
-        status = UI_EndlessMode::getInstance(g);
+        probe = std::make_unique<ProbeScreen>(g);
+        status = probe.get();
         status->games = g;
         status->catdisp = disp;
     }
@@ -28,7 +39,6 @@ protected:
     void openStatus() {
         GameUI::openingCover(g, GS_UI_ENDLESS_MODE);
         GameUI::nDrawClass = 2;
-        status->initEndlessMode();
         status->openingFade(150);
     }
 
@@ -41,8 +51,15 @@ protected:
     }
     int closeTouch() { return packTouch(ScreenStub::closeX(), ScreenStub::closeY()); }
 
+    // One tick of the game over the probe: the touch lock counts down first.
+    void run(int packedTouch) {
+        if (g->nTouchDelay > 0) --g->nTouchDelay;
+        status->doKey(0, g->getStatus(), packedTouch);
+    }
+
     Games* g = nullptr;
-    UI_EndlessMode* status = nullptr;
+    std::unique_ptr<ProbeScreen> probe;
+    ProbeScreen* status = nullptr;
 };
 
 TEST_F(ScreenFramework, FirstFrameEmptyThenSixTickFadeThenTheScreen) {
@@ -84,13 +101,13 @@ TEST_F(ScreenFramework, TouchLockIgnoresASecondTouchForSevenTicks) {
     g->nTouchDelay = 0;
     const int elsewhere = packTouch(300, 300);
 
-    g->run(0, elsewhere);   // taken, nothing under it: the lock starts
+    run(elsewhere);   // taken, nothing under it: the lock starts
     EXPECT_EQ(g->nTouchDelay, 8);
-    for (int tick = 1; tick <= 2; ++tick) g->run(0, 0);
-    g->run(0, closeTouch());   // three ticks after the first
+    for (int tick = 1; tick <= 2; ++tick) run(0);
+    run(closeTouch());   // three ticks after the first
     EXPECT_EQ(g->getStatus(), GS_UI_ENDLESS_MODE) << "a touch while the lock runs is ignored";
-    for (int tick = 4; tick <= 7; ++tick) g->run(0, 0);
-    g->run(0, closeTouch());   // eight ticks after the first
+    for (int tick = 4; tick <= 7; ++tick) run(0);
+    run(closeTouch());   // eight ticks after the first
     EXPECT_EQ(g->getStatus(), GS_PLAY);
 }
 

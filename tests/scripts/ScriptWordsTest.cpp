@@ -398,6 +398,7 @@ TEST_F(ScriptWords, ScreenWordsOpenTheirScreens) {
     // The stage-clear panel reckons the reward of the stage chosen there.
     UI_StageClear* result = UI_StageClear::getInstance(game.get());
     result->nBaseGold = -1;
+    select->nSelectedStage = 1;   // opening the screen put its marker on the first open stage
     load(script("7 0 CONTROL group=7 s=7"));
     game->gameShare->trigger(raise(0, TK_TALK, 0));
     EXPECT_EQ(result->nBaseGold, tableInt(canvas->vecStage, 1, 10));
