@@ -3,6 +3,7 @@
 // the folder that loose asset files (pictures, sounds, maps) are written to.
 // Each content family adds itself in a function of its own file.
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,21 @@ struct DemoPack {
     bool ok = true;
 
     std::string path(const std::string& name) const { return dir + "/" + name; }
-    void savePng(const content::Picture& p, const std::string& name) { ok = p.savePng(path(name)) && ok; }
-    void saveJpg(const content::Picture& p, const std::string& name) { ok = p.saveJpg(path(name)) && ok; }
+    void savePng(const content::Picture& p, const std::string& name) { ok = claim(name) && p.savePng(path(name)) && ok; }
+    void saveJpg(const content::Picture& p, const std::string& name) { ok = claim(name) && p.saveJpg(path(name)) && ok; }
+
+    // Two families writing one file would silently draw one's pieces from the
+    // other's picture: the second writer fails the build instead.
+    bool claim(const std::string& name) {
+        for (const std::string& n : written)
+            if (n == name) {
+                std::fprintf(stderr, "demopack: %s is written by two content families\n", name.c_str());
+                return false;
+            }
+        written.push_back(name);
+        return true;
+    }
+    std::vector<std::string> written;
 };
 
 // Helpers the content families share: a piece of a picture's rectangle
