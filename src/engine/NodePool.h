@@ -48,10 +48,22 @@ public:
     }
 
 private:
-    // Node::onLastReference has already reset the node.
-    static void recycle(Node* node) { instance().free_.push_back(static_cast<T*>(node)); }
+    // Node::onLastReference has already reset the node. A node let go while
+    // statics are torn down after the pool is gone is deleted instead.
+    static void recycle(Node* node) {
+        if (gone_) {
+            node->setRecycler(nullptr);
+            delete static_cast<T*>(node);
+            return;
+        }
+        instance().free_.push_back(static_cast<T*>(node));
+    }
     NodePool() { free_.reserve(256); }
-    ~NodePool() { trim(); }
+    ~NodePool() {
+        trim();
+        gone_ = true;
+    }
+    static inline bool gone_ = false;
     std::vector<T*> free_;
     size_t created_ = 0;
 };

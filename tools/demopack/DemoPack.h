@@ -4,6 +4,7 @@
 // Each content family adds itself in a function of its own file.
 #include <cstdint>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,18 +21,14 @@ struct DemoPack {
     void savePng(const content::Picture& p, const std::string& name) { ok = claim(name) && p.savePng(path(name)) && ok; }
     void saveJpg(const content::Picture& p, const std::string& name) { ok = claim(name) && p.saveJpg(path(name)) && ok; }
 
-    // Two families writing one file would silently draw one's pieces from the
-    // other's picture: the second writer fails the build instead.
+    // Two families drawing the same picture id would silently replace each
+    // other's pieces: every picture file is written once.
     bool claim(const std::string& name) {
-        for (const std::string& n : written)
-            if (n == name) {
-                std::fprintf(stderr, "demopack: %s is written by two content families\n", name.c_str());
-                return false;
-            }
-        written.push_back(name);
-        return true;
+        if (written.insert(name).second) return true;
+        std::fprintf(stderr, "demopack: picture %s is written twice\n", name.c_str());
+        return false;
     }
-    std::vector<std::string> written;
+    std::set<std::string> written;
 };
 
 // Helpers the content families share: a piece of a picture's rectangle

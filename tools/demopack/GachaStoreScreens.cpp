@@ -25,7 +25,7 @@ using content::UiSet;
 namespace {
 
 constexpr int kMarker = 207;
-constexpr int kGachaPic = 470, kScreensPic = 471;   // two atlases: textures stay within 2048 pixels
+constexpr int kGachaPic = 480, kScreensPic = 481;   // two atlases: textures stay within 2048 pixels
 constexpr uint32_t kParchment = 0xEEDDBBFF, kEdge = 0x885533FF, kDark = 0x553322FF, kGold = 0xDDAA44FF;
 constexpr uint32_t kRed = 0xCC3333FF, kBlue = 0x3366CCFF, kGreen = 0x44AA55FF, kWhite = 0xFFFFFFFF;
 constexpr uint32_t kPurple = 0x9944CCFF, kGrey = 0x888888FF, kCyan = 0x55CCEEFF;

@@ -20,7 +20,7 @@ using content::UiSet;
 constexpr int kNever = 207;          // a picture id never drawn: pure anchors
 constexpr int kDigitPicture = 2;     // white digit glyphs, 16 x 24 each (0-9, '%', '-', '*')
 constexpr int kGoldDigitPicture = 3;
-constexpr int kFirstAtlas = 456;     // the HUD's atlases: 456 onwards (470-479 are the screens')
+constexpr int kFirstAtlas = 470;     // the HUD's atlases: 470 onwards
 
 // ---- a small block font for readable labels ----
 
