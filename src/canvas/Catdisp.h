@@ -139,7 +139,8 @@ struct DailyRecords {
     int32_t nChallengeTries3 = 0;
     int32_t nNewDayCount = 0;
     int32_t nTalentLevel[3] = {0, 0, 0};
-    uint8_t spare[224 - 68] = {};
+    int32_t bestFloor[3] = {0, 0, 0};   // challenges: best tower floor of each difficulty (offset 68)
+    uint8_t spare[224 - 80] = {};
 };
 static_assert(sizeof(DailyRecords) == 224, "DailyRecords is saved raw");
 
@@ -661,6 +662,7 @@ public:
     int32_t& nChallengeTries3 = dailyRecords.nChallengeTries3;
     int32_t& nNewDayCount = dailyRecords.nNewDayCount;
     int32_t (&nTalentLevel)[3] = dailyRecords.nTalentLevel;
+    int32_t (&bestFloor)[3] = dailyRecords.bestFloor;
     int nSignInDay = 0, nSavedDay = 0, nCurrentDay = 0;
     int nBagPages = 1, nCraftCount = 0;
     EnchantGroupState enchantGroups[6];

@@ -2,6 +2,7 @@
 // place in the world (the steps inside a screen are advanced by that screen).
 #include "anim/CCED_Sprite.h"
 #include "canvas/Catdisp.h"
+#include "screens/StagePetBonus.h"
 #include "canvas/CatdispGuideLayout.h"
 #include "canvas/TouchInput.h"
 #include "gtw/Image.h"
@@ -120,11 +121,7 @@ void GuideTick::collectFirstResult() {
     if (p.attrs) p.attrs[4] = 0;
     BaseSence::umengStageEnd(select->nSelectedStage);
     g.judgeTaskComplete();
-    const int petHp = g.pet ? g.pet->addPlayerHP() : 0;
-    if (petHp > 0 && p.stats) {
-        p.stats[1] -= petHp;
-        p.stats[0] = p.stats[1];
-    }
+    stagePetBonus::remove(&g);
     g.isGuideInputLock = 0;
     p.nGuideStep = -1;
     // The track ends here too: left on, the next track's step 0 would replay it.

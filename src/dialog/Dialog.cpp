@@ -30,7 +30,6 @@ namespace {
 constexpr int kBoxWidth = 784;
 constexpr int kWrapWidth = 600;
 constexpr int kCreditsWidth = 800;
-constexpr int kCraftSound = 65;
 // Ticks of the opening pictures 0-3.
 constexpr int kPictureTicks[4] = {180, 350, 240, 182};
 
@@ -500,31 +499,13 @@ void Dialog::runAction(int key) {
             break;
         }
         case ACT_CRAFT:
-            if (!confirmed) {
-                close();
-                break;
-            }
-            // A busy crafting screen ignores the confirm; the box closes all the same.
-            if (DialogPending::isCombiningBusy(games)) {
-                close();
-                break;
-            }
+            // The direct craft: {price, worn-slot index, recipe row, experience}.
             close();
-            if (disp && disp->nDiamond >= arg0) {
-                disp->reduceDiamond(arg0);
-                const int recipe = nActionIntCount > 1 ? nActionInts[1] : 0;
-                const int piece = nActionIntCount > 2 ? nActionInts[2] : 0;
-                DialogPending::giveCombiningResult(games, recipe, piece, nActionPtrCount > 0 ? pActionPtrs[0] : nullptr);
-                if (games && games->player) games->player->addObj(recipe, 0, 1, true, 4);
-                DialogPending::addToTempGoods(games, recipe);
-                if (games) ++games->nDirectCraftCount;
-                ++disp->nCraftCount;
-                disp->playSound(kCraftSound);
-                CommonAnimation::flashString(GameText::txtSuccessfulPurchase, false);
-                disp->AutoSave();
-            } else {
-                CommonAnimation::flashString(GameText::txtInsufficientDiamonds, false);
-            }
+            if (!confirmed || DialogPending::isCombiningBusy(games)) break;
+            DialogPending::directCraft(games, nActionIntCount > 0 ? nActionInts[0] : 0,
+                                       nActionIntCount > 1 ? nActionInts[1] : 0,
+                                       nActionIntCount > 2 ? nActionInts[2] : -1,
+                                       nActionIntCount > 3 ? nActionInts[3] : 0);
             break;
         case ACT_TALK: {
             // [scripts] a line of a script's text step: the text step moves on.

@@ -1,17 +1,13 @@
 #pragma once
-// What the dialog's actions need of screens that are not built yet: the least
-// forms, named after the screen fields they stand for. The screens replace
-// the bodies (DialogPending.cpp) when they are built.
+// What the dialog's actions hand to the crafting and pet screens.
 class Games;
 
 namespace DialogPending {
 
-// Crafting screen (UI_Combining): its busy byte, and handing it a direct
-// craft's recipe, piece and result record, then its refresh flag.
+// Crafting screen (UI_Combining): busy while its sub-state is not 0; the
+// confirmed direct craft of recipe row `recipe`.
 bool isCombiningBusy(Games* game);
-void giveCombiningResult(Games* game, int recipe, int piece, void* resultRecord);
-// Adds the crafted item to the screen's temporary goods (GameUI::getSetTempGoods (3, recipe)).
-void addToTempGoods(Games* game, int recipe);
+void directCraft(Games* game, int price, int wornIndex, int recipe, int experience);
 
 // Pet screen (UI_Pet): the price of a "max level" purchase in diamonds, the
 // chosen pet, and refilling its detail panel.

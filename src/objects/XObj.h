@@ -162,6 +162,7 @@ public:
     int runTrigger(int kind);
     int runTrigger(int kind, int test);
     void setTrigger0(bool counted);
+    uint8_t isScriptWalk = 0;   // walking where a script sent it; cleared when the script's walkers have arrived
 
     // ---- animation states and combat boxes ----
     void setAction(int dir, int dir2, int action, bool useRow);

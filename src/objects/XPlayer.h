@@ -288,6 +288,14 @@ public:
     int16_t baseAttrs[4] = {};             // the level row's base attributes
     // ---- end combat ----
 
+    // ---- scripts: hero fields the event scripts write ----
+    uint8_t isFollowing = 0;               // walking with a scripted walker; cleared when the walkers arrive
+    int nStrikeKind = 0;                   // the scripted strike: kind, strength, count and where it came from
+    int nStrikeStrength = 0;
+    int nStrikeCount = 0;
+    XObj* pStrikeSource = nullptr;         // not owned
+    // ---- end scripts ----
+
 private:
     void freeOwned();
     void reviveInPlace(bool saveSettings);

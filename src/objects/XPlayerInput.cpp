@@ -29,6 +29,7 @@
 #include "screens/UI_Pause.h"
 #include "screens/UI_Pet.h"
 #include "screens/UI_SelectStage.h"
+#include "screens/StagePetBonus.h"
 #include "screens/UI_Skill.h"
 #include "screens/UI_StageClear.h"
 #include "screens/UI_StageClearRandom.h"
@@ -549,11 +550,7 @@ void XPlayer::refillAfterStage(bool reportStageEnd) {
     attrs[4] = 0;
     if (reportStageEnd) BaseSence::umengStageEnd(c->nCurStage);
     g->judgeTaskComplete();
-    const int bonus = g->pet ? g->pet->addPlayerHP() : 0;
-    if (bonus > 0 && stats) {
-        stats[1] -= bonus;
-        stats[0] = stats[1];
-    }
+    stagePetBonus::remove(g);
     c->nChallengeChoice = 0;
     c->nChallengeDifficulty = 0;
 }

@@ -3,6 +3,7 @@
 #include "canvas/Catdisp.h"
 #include "objects/XPlayer.h"
 #include "screens/GameUI.h"
+#include "screens/StagePetBonus.h"
 #include "shell/BaseSence.h"
 #include "world/Games.h"
 
@@ -26,6 +27,7 @@ void goHome(Games* game) {
     c->nChallengeChoice = 0;
     c->nChallengeDifficulty = 0;
     BaseSence::umengStageFail(c->nCurStage);
+    stagePetBonus::remove(game);   // every way home ends the stage's pet bonus
 }
 
 }  // namespace stageExit

@@ -34,10 +34,7 @@ void UI_GAMBLE::close() {
     XPlayer* hero = games->player;
     // Back to the screen that sent the player here, at the screens' own resolution.
     if (catdisp->nShortcutReturnStatus == GS_UI_PET) {
-        catdisp->nShortcutReturnStatus = 0;
-        games->setUIScale();
-        UI_Pet::getInstance(games)->initPet();
-        games->setStatus(GS_UI_PET);
+        UI_Pet::getInstance(games)->returnFromGacha();
     } else if (catdisp->nShortcutReturnStatus == GS_UI_TASK) {
         catdisp->nShortcutReturnStatus = 0;
         games->setUIScale();

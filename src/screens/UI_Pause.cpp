@@ -1,6 +1,7 @@
 #include "screens/UI_Pause.h"
 
 #include "canvas/Catdisp.h"
+#include "screens/StagePetBonus.h"
 #include "canvas/TouchInput.h"
 #include "engine/Node.h"
 #include "objects/XPet.h"
@@ -28,13 +29,7 @@ void UI_Pause::giveUp() {
     c->isStageOver = 0;
     XPlayer* hero = games->player;
     stageExit::goHome(games);
-    if (hero && hero->isFull) {
-        const int petHp = games->pet ? games->pet->addPlayerHP() : 0;
-        if (petHp > 0) {
-            hero->stats[1] -= petHp;
-            hero->stats[0] = hero->stats[1];
-        }
-    }
+    if (hero && hero->isFull) stagePetBonus::remove(games);
     c->AutoSave();
     if (hero && hero->isFull) {
         hero->attrs[4] = 0;

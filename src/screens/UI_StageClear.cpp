@@ -6,7 +6,12 @@
 #include "canvas/Catdisp.h"
 #include "objects/XObj.h"
 #include "objects/XPlayer.h"
-#include "screens/ScreenStub.h"
+#include "canvas/TouchInput.h"
+#include "gtw/Graphics.h"
+#include "screens/ScreenLayout.h"
+#include "screens/StagePetBonus.h"
+#include "screens/StageResultGuide.h"
+#include "shell/BaseSence.h"
 #include "screens/UI_SelectStage.h"
 #include "world/Games.h"
 #include "world/TableCells.h"
@@ -19,6 +24,7 @@ constexpr int kPetCount = 60;
 constexpr int kNeverCleared = 4;
 constexpr int kTicksPerSecond = 25;
 constexpr int kPreviewTag = 100;
+constexpr int kVideoCode = 116;
 
 }  // namespace
 
@@ -27,14 +33,75 @@ UI_StageClear* UI_StageClear::getInstance(Games* game) {
     return instance;
 }
 
+// ---- the result screen of status 24 (nothing opens it; it repeats the hero's panel) ----
+
+void UI_StageClear::collect() {
+    Catdisp* c = catdisp;
+    Games* g = games;
+    XPlayer* hero = g->player;
+    StageClearRewards();
+    g->isUIOpen = 0;
+    GameUI::ExitGameUI();
+    openNextStage();
+    c->AutoSave();
+    if (hero && hero->stats) hero->stats[0] = hero->stats[1];
+    stagePetBonus::remove(g);
+    c->nChallengeChoice = 0;
+    c->nChallengeDifficulty = 0;
+}
+
 void UI_StageClear::doKey(int key, int status, int packedTouch) {
     nLastKey = key;
     nLastStatus = status;
     ++nDoKeyCalls;
-    ScreenStub::doKey(*this, key, packedTouch);
+    if (!games || !(catdisp = catdisp ? catdisp : disp)) return;
+    switch (stageResultGuide::run(*this, packedTouch)) {
+    case stageResultGuide::Step::Ended: collect(); return;
+    case stageResultGuide::Step::Waiting: return;
+    default: break;
+    }
+    int code = key;
+    if (packedTouch != 0) {
+        Catdisp::ClearPointerRect();
+        const int px = catdisp->nScreenWidth, py = catdisp->nScreenHeight / 2;
+        short a[2] = {0, 0};
+        if (catdisp->Fin_getFrame(nullptr, catdisp->vecUI60, px, py, 53, 0, a))
+            catdisp->setPointerRect(0, a[0] - 60, a[1] - 30, 120, 60, kVideoCode);
+        if (catdisp->Fin_getFrame(nullptr, catdisp->vecUI60, px, py, 52, 0, a))
+            catdisp->setPointerRect(1, a[0] - 60, a[1] - 30, 120, 60, -7);
+        code = commandAt(packedTouch);
+    }
+    if (code == -6 || code == -7) {
+        collect();
+    } else if (code == kVideoCode && catdisp->nRewardVideoDelay == 0) {
+        BaseSence::viewRewardVedio();
+        catdisp->nRewardVideoDelay = 20;
+        catdisp->nRewardVideoKind = 1;
+    }
+    catdisp->clearKey();
 }
 
-void UI_StageClear::drawUI(GTW::Graphics* g, int /*status*/) { ScreenStub::drawUI(*this, g, "Result"); }
+void UI_StageClear::drawUI(GTW::Graphics* g, int /*status*/) {
+    Catdisp* c = catdisp ? catdisp : disp;
+    if (!g || !c || !games) return;
+    const int W = c->nScreenWidth, H = c->nScreenHeight;
+    const int tick = layout::frameCounter();
+    c->drawUI(g, c->vecUI2, W / 2, H / 2, 19, 0, nullptr, 255, (2 * tick) % 360);
+    layout::piece(g, 11, -1);
+    layout::piece(g, 52, nGrade + 6);
+    const std::string lines[3] = {std::to_string(games->nStageTicks / kTicksPerSecond) + "Seconds", strRewardExp,
+                                  strRewardGold};
+    g->setGsize(20);
+    for (int i = 0; i < 3; ++i) {
+        const ScreenPoint p = layout::anchor(11, 7 + i);
+        if (p.ok) c->draw5DString(lines[i], p.x + 100, p.y - 15, g, 0x5F321D, 0, GTW::ANCHOR_LEFT | GTW::ANCHOR_VCENTER);
+    }
+    g->resetGsize();
+    const ScreenPoint pet = layout::anchor(11, 6);
+    if (pet.ok && nRewardPet >= 0 && nRewardPet < kPetCount)
+        layout::pieceAt(g, c->vecUI60, pet.x, pet.y, 41, tableInt(c->vecPet, nRewardPet, 12));
+    layout::piece(g, !isVideoOffered ? 52 : (!isVideoGranted ? 53 : 54), -1);
+}
 
 void UI_StageClear::initStageClear() {
     isVideoGranted = 0;
@@ -114,7 +181,7 @@ void UI_StageClear::openNextStage() {
         if (s == 0) c->isNoSave = 1;
         if (s == kStageCount - 1) return;
         c->stageProgress[s + 1].isNormalOpen = 1;
-        UI_SelectStage::getInstance(games)->isUnlockAnim = 1;
+        UI_SelectStage::getInstance(games)->isUnlocking = 1;
     } else if (c->nStageMode == 1) {
         if (g < here.nBestElite) here.nBestElite = g;
         if (s == kStageCount - 1) return;

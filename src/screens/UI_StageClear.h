@@ -1,7 +1,7 @@
 // The reward of a cleared story stage: grade, experience, gold and pet souls
 // from the stage table, paid when the player collects it on the hero's
-// result panel, and the next stage opened. Its own screen has no way in:
-// until it is built it shows like every unbuilt screen (ScreenStub).
+// result panel, and the next stage opened. Its own screen (status 24) has
+// no way in; it repeats what the hero's panel shows and does.
 #pragma once
 
 #include <cstdint>
@@ -50,4 +50,5 @@ public:
 
 private:
     explicit UI_StageClear(Games* game) : GameUI(game) {}
+    void collect();
 };

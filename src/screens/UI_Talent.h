@@ -1,5 +1,5 @@
-// Talents screen. Until it is built: the opening, the fade-in and the close
-// button of every screen (ScreenStub), with the init its openers call.
+// Talent screen: the three talents of the profile, each raised from level 0
+// to 10 for gold (the next level costs 10000 gold per level already held).
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,14 @@ public:
     // Input once per tick while the screen's status holds; drawing once per frame.
     void doKey(int key, int status, int packedTouch);
     void drawUI(GTW::Graphics* g, int status);
-    void initTalent() {}
+    // Prices of the next level of each talent.
+    void initTalent();
+    // Buys the next level of talent t (0-2); false when at the top or short of gold.
+    bool buyLevel(int t);
+
+    static constexpr int kTopLevel = 10;
+    static constexpr int kPricePerLevel = 10000;
+    int nTalentPrice[3] = {0, 0, 0};
 
     int nLastKey = 0;     // last key and status handed to doKey, and the calls
     int nLastStatus = 0;

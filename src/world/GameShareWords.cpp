@@ -22,6 +22,7 @@
 #include "world/GamesData.h"
 #include "world/ScriptCallees.h"
 #include "world/ScriptWord.h"
+#include "world/TableCells.h"
 
 using script::bits;
 
@@ -548,7 +549,7 @@ GameShare::Leave GameShare::opActor(GameShare* r, uint32_t w, int& answer) {
             if (!t) return Leave::Next;
             if (t->state[13] == 1 && t->state[10] == 12) ScriptCallees::setFollow(g->player, true);
             g->isCinematic = 1;
-            ScriptCallees::autoMove(this, t, a, b);
+            aiAutoMove(t, a, b);
             return Leave::Next;
         case 1:
             g->isCinematic = 1;
@@ -656,7 +657,10 @@ GameShare::Leave GameShare::opActorScreen(GameShare* r, int gf, int a, int b) {
                 return Leave::Next;
             }
             hero->equipSlots[a][0] = static_cast<int16_t>(b);
+            hero->equipSlots[a][10] = static_cast<int16_t>(tableInt(g->catdisp->vecEquip, b - 1, 22));
             hero->attrs[15 + a] = static_cast<int16_t>(b);
+            // The first two slots are the hero's replaceable picture rows: show the new look.
+            if (a < 2) hero->replaceEquipment();
             return Leave::Next;
         }
         default:

@@ -9,6 +9,9 @@
 #include "objects/XObj.h"
 #include "objects/XPlayer.h"
 #include "screens/GameUI.h"
+#include "screens/UI_Huodong.h"
+#include "screens/UI_SelectStage.h"
+#include "screens/UI_StageClear.h"
 #include "world/GameShare.h"
 #include "world/Games.h"
 #include "world/GamesData.h"
@@ -28,28 +31,14 @@ void createMagic(Games* g, int x, int y, int cls, int ticks) {
     if (g && g->gamesData) g->gamesData->Fin_CreatMagic(x, y, 0, cls, ticks, nullptr, nullptr, false);
 }
 
-// The AI's path move; on a map without a path finder the walker steps onto
-// the target cell at once.
-void autoMove(GameShare* share, XObj* o, int col, int row) {
-    if (!o || !o->games || !o->attrs || !o->state) return;
-    if (share && o->games->findRound) {
-        share->aiAutoMove(o, col, row);
-        return;
-    }
-    int16_t p[2] = {0, 0};
-    o->games->gridToPos(col, row, p);
-    o->attrs[0] = p[0];
-    o->attrs[1] = p[1];
-    o->state[0] = static_cast<int8_t>(col);
-    o->state[1] = static_cast<int8_t>(row);
-}
-
 // The head mark is the emote bubble over the object.
 void setHeadMark(XObj* o, int mark) {
     if (o) o->nEmote = static_cast<uint8_t>(mark);
 }
 
-void setScriptWalk(XObj*, bool) {}
+void setScriptWalk(XObj* o, bool on) {
+    if (o) o->isScriptWalk = on ? 1 : 0;
+}
 bool isActionFinished(const XObj* o) { return o && o->isActionDone; }
 void setActionFinished(XObj* o, bool on) {
     if (o) o->isActionDone = on ? 1 : 0;
@@ -76,8 +65,9 @@ void addWord(XPlayer* hero, const std::string& text) {
     if (hero) hero->addWord(shown);
 }
 
-// The hero's follow byte is not among its members yet.
-void setFollow(XPlayer*, bool) {}
+void setFollow(XPlayer* hero, bool on) {
+    if (hero) hero->isFollowing = on ? 1 : 0;
+}
 
 void setHidden(XPlayer* hero, bool hidden, bool second) {
     if (!hero) return;
@@ -107,20 +97,33 @@ void setGuideShort10(XPlayer* hero, int v) {
     if (hero) hero->guideShort10 = static_cast<int16_t>(v);
 }
 
-// The hero's four strike members are not among its members yet.
-void setStrike(XPlayer*, int, int, int, XObj*) {}
+void setStrike(XPlayer* hero, int kind, int strength, int count, XObj* source) {
+    if (!hero) return;
+    hero->nStrikeKind = kind;
+    hero->nStrikeStrength = strength;
+    hero->nStrikeCount = count;
+    hero->pStrikeSource = source;
+}
 
 std::string heroName(int) { return "Hero"; }
 
-// Screens not built yet: the status the word sets is enough for the game to
-// show them once they are.
-void openEvents(Games*, int map, int scriptIndex, int s) {
-    eng::log("events screen for map %d script %d page %d (not built)", map, scriptIndex, s);
+// The screens the words open.
+void openEvents(Games* g, int, int, int s) {
+    UI_Huodong* events = UI_Huodong::getInstance(g);
+    events->initHuodong(s);
+    events->isFadeIn = 1;
+    events->nFadeAlpha = 255;
 }
 
-void openStageSelect(Games*) {}
+// The guide's way into stage select: the screen opens in its opening state.
+void openStageSelect(Games* g) { UI_SelectStage::getInstance(g)->initStage(); }
 
-void openStageClear(Games*) {}
+// The story result of the stage last chosen on the stage select screen.
+void openStageClear(Games* g) {
+    UI_StageClear* result = UI_StageClear::getInstance(g);
+    result->initStageClear();
+    result->checkRewards(UI_SelectStage::getInstance(g)->nSelectedStage);
+}
 
 // The canvas plays the set the word chose; the script waits while it runs.
 void startOverlayAnime(Catdisp* c) {

@@ -22,8 +22,6 @@ void setLevel(XObj* o, int kind, int level, int extra, bool flag);
 void setLevelRandom(XObj* o, int kind, int level, int extra, bool flag);
 // A projectile effect of class cls at (x, y).
 void createMagic(Games* g, int x, int y, int cls, int ticks);
-// Path move of an object toward a cell (the AI's aiAutoMove).
-void autoMove(GameShare* share, XObj* o, int col, int row);
 // The per-object script bytes: head mark, scripted walk, action finished.
 void setHeadMark(XObj* o, int mark);
 void setScriptWalk(XObj* o, bool on);

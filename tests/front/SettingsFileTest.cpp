@@ -105,7 +105,9 @@ protected:
         c.dailyTaskRecords[5].nReward = 77;
         c.dailyTaskCounters[1] = 0x0A0B0C0D;
         c.dailyRecords.nLastRewardDay = 0x11223344;
-        c.dailyRecords.spare[155] = 0x5A;
+        c.dailyRecords.spare[143] = 0x5A;
+        c.bestFloor[0] = 0x0708;
+        c.bestFloor[2] = 33;
     }
 
     fs::path file(const char* name) const { return dir_ / name; }
@@ -173,6 +175,10 @@ TEST_F(SettingsFile, FieldsLieAtTheirByteOffsets) {
     EXPECT_EQ(b[counters + 4], 0x0D);
     EXPECT_EQ(b[records], 0x44);
     EXPECT_EQ(b[records + 68 + 155], 0x5A);
+    // The best tower floors in the daily block's first spare bytes.
+    EXPECT_EQ(b[records + 68], 0x08);
+    EXPECT_EQ(b[records + 69], 0x07);
+    EXPECT_EQ(b[records + 76], 33);
     const size_t end = records + 224;
     for (size_t i = end; i < b.size(); ++i) ASSERT_EQ(b[i], 0) << "byte " << i << " after the record";
 }
@@ -235,7 +241,9 @@ TEST_F(SettingsFile, RoundTripRestoresEveryField) {
     EXPECT_EQ(canvas_->nDiamond, 123456789);
     EXPECT_EQ(canvas_->nGold, -2);
     EXPECT_EQ(game_->nSettingShort2, 4321);
-    EXPECT_EQ(canvas_->dailyRecords.spare[155], 0x5A);
+    EXPECT_EQ(canvas_->dailyRecords.spare[143], 0x5A);
+    EXPECT_EQ(canvas_->bestFloor[0], 0x0708);
+    EXPECT_EQ(canvas_->bestFloor[2], 33);
     EXPECT_EQ(canvas_->stageCounters[199], 598);
     // Saving what was loaded writes the same bytes.
     ASSERT_EQ(rms_->saveSetting(), 1);
@@ -296,13 +304,13 @@ TEST_F(SettingsFile, DamagedFileAppliesOnlyTheSoundLeadingFields) {
         writeFile(file("gameSet"), bytes);
         canvas_->nGold = 55;
         canvas_->bonusLevels[0] = 0;
-        canvas_->dailyRecords.spare[155] = 0;
+        canvas_->dailyRecords.spare[143] = 0;
         RMSMg::nStrSave[0] = "Empty";
         rms_->loadSetting();
         EXPECT_EQ(RMSMg::nStrSave[0] == "Slot A", c.labelsApplied) << c.what;
         EXPECT_EQ(canvas_->bonusLevels[0] == 1, c.bonusApplied) << c.what;
         EXPECT_EQ(canvas_->nGold == -2, c.goldApplied) << c.what;
-        EXPECT_EQ(canvas_->dailyRecords.spare[155] == 0x5A, c.recordsApplied) << c.what;
+        EXPECT_EQ(canvas_->dailyRecords.spare[143] == 0x5A, c.recordsApplied) << c.what;
         ASSERT_NE(canvas_->bonusLevels, nullptr) << c.what;
         EXPECT_EQ(GTW::arrayCount(canvas_->bonusLevels), 8) << c.what;
     }

@@ -141,8 +141,8 @@ TEST_F(DialogBox, PurchaseBoundaries) {
     game->player = new XPlayer();
     const Purchase cases[] = {
         {36, 19, 19, false}, {36, 20, 0, true}, {42, 59, 59, false}, {42, 60, 0, true},
-        {13, 30, 0, true},   {13, 29, 29, false},
     };
+    // The direct craft (action 13) needs the recipe table: its boundary is in the crafting tests.
     for (const Purchase& c : cases) {
         disp->nDiamond = c.diamonds;
         disp->nBagPages = 1;
@@ -157,10 +157,8 @@ TEST_F(DialogBox, PurchaseBoundaries) {
         if (c.action == 36) {
             EXPECT_EQ(game->player->nBagCapacity, c.bought ? 32 : 16);
             EXPECT_EQ(disp->nBagPages, c.bought ? 2 : 1);
-        } else if (c.action == 42) {
-            EXPECT_EQ(disp->isDazhaoBought, c.bought ? 1 : 0);
         } else {
-            EXPECT_EQ(disp->nCraftCount, c.bought ? 1 : 0);
+            EXPECT_EQ(disp->isDazhaoBought, c.bought ? 1 : 0);
         }
     }
     delete game->player;

@@ -89,13 +89,13 @@ TEST_F(StoryReward, FirstClearOpensTheNextStageOnce) {
     disp->nCurStage = 3;
     disp->stageProgress[3].nBestNormal = 1;
     disp->stageProgress[4].isNormalOpen = 1;
-    UI_SelectStage::getInstance(g)->isUnlockAnim = 0;
+    UI_SelectStage::getInstance(g)->isUnlocking = 0;
     g->nStageTicks = 5000;
     clear->checkRewards(3);
     clear->openNextStage();
     EXPECT_EQ(disp->stageProgress[3].nBestNormal, 1);
     EXPECT_EQ(g->isResultExtra, 1);
-    EXPECT_EQ(UI_SelectStage::getInstance(g)->isUnlockAnim, 0);
+    EXPECT_EQ(UI_SelectStage::getInstance(g)->isUnlocking, 0);
 
     // Elite 10 with normal 11 never cleared leaves elite 11 closed; the last stage opens nothing.
     disp->nStageMode = 1;

@@ -1,13 +1,20 @@
 // The event-script interpreter over assembled fixture scripts: word
 // selection, branches and follow-up records, grants, tasks, timers, map
 // changes, camera pans, speech lines and bad operands.
+#include <algorithm>
 #include <string>
 
+#include "canvas/Catdisp.h"
 #include "canvas/TouchInput.h"
 #include "dialog/Dialog.h"
 #include "engine/Log.h"
+#include "screens/UI_Huodong.h"
+#include "screens/UI_SelectStage.h"
+#include "screens/UI_StageClear.h"
 #include "scripts/ScriptFixture.h"
+#include "world/FindRound.h"
 #include "world/GamesData.h"
+#include "world/TableCells.h"
 
 namespace {
 
@@ -296,6 +303,105 @@ TEST_F(ScriptWords, GuideNumbersRaiseTheirTrack) {
         EXPECT_EQ(game->isGuideInputLock, 1) << c.t;
     }
     EXPECT_EQ(canvas->isMoveGuideSeen, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A scripted walk sends the walker along the map's path, a step a tick, and
+// the wait word holds the script until every walker has arrived.
+TEST_F(ScriptWords, AScriptedWalkTakesTicksAndTheWaitEndsOnArrival) {
+    load(script(R"(
+        7 0 ACTOR sub=0 g=2 a=8 b=3
+        7 0 ACTOR sub=1 g=2
+        7 0 CONTROL group=5 t=0 s=4 d=1
+    )"));
+    game->findRound = new FindRound(game.get(), 0, 0, 0, 0, game->dirVectors, game->mapView.cols, game->mapView.rows);
+    game->findRound->setMapInit(game->cells);
+    XObj* walker = npc(1, 2, 3, 3);
+    walker->state[24] = 8;   // pixels a tick
+    raise(0, TK_TALK, 0);
+    game->run(0, 0);
+    EXPECT_NE(walker->state[0], 8) << "the walker is not placed on the cell at once";
+    EXPECT_EQ(walker->isScriptWalk, 1);
+    EXPECT_EQ(flag(4), 0) << "the script waits for the walker";
+    const int ticks = runScripts(400);
+    EXPECT_EQ(walker->state[0], 8);
+    EXPECT_EQ(walker->state[1], 3);
+    EXPECT_GT(ticks, 3);
+    EXPECT_EQ(flag(4), 1);
+    EXPECT_EQ(walker->isScriptWalk, 0);
+    EXPECT_EQ(game->player->isFollowing, 0);
+    EXPECT_EQ(game->isCinematic, 0);
+}
+
+// The strike word stores its kind, strength, count and source in the hero;
+// kind 0 draws one of 1-3.
+TEST_F(ScriptWords, AStrikeStoresItsMembersInTheHero) {
+    XPlayer* hero = game->player;
+    load(script("7 0 HERO_STRIKE a=5 b=4095 c=31"));
+    XObj* source = npc(1, 2, 6, 4);
+    game->gameShare->trigger(raise(0, TK_TALK, 0, source));
+    EXPECT_EQ(hero->nStrikeKind, 5);
+    EXPECT_EQ(hero->nStrikeStrength, 4095);
+    EXPECT_EQ(hero->nStrikeCount, 31);
+    EXPECT_EQ(hero->pStrikeSource, source);
+    load(script("7 0 HERO_STRIKE a=0 b=1 c=0"));
+    game->gameShare->trigger(raise(0, TK_TALK, 0));
+    EXPECT_GE(hero->nStrikeKind, 1);
+    EXPECT_LE(hero->nStrikeKind, 3);
+    EXPECT_EQ(hero->pStrikeSource, nullptr);
+}
+
+// Wearing an item by script gives the worn record the item's look, and the
+// weapon slot's look shows on the hero.
+TEST_F(ScriptWords, AWornItemTakesItsLook) {
+    XPlayer* hero = game->player;
+    const int rows = std::min(Catdisp::dataSetRows(canvas->vecEquip), 63);   // the field's top
+    ASSERT_GT(rows, 0);
+    for (int slot : {0, 3}) {
+        load(script("7 0 ACTOR sub=5 g=7 a=" + std::to_string(slot) + " b=" + std::to_string(rows)));
+        game->gameShare->trigger(raise(0, TK_TALK, 0));
+        EXPECT_EQ(hero->equipSlots[slot][0], rows) << slot;
+        EXPECT_EQ(hero->attrs[15 + slot], rows) << slot;
+        EXPECT_EQ(hero->equipSlots[slot][10], tableInt(canvas->vecEquip, rows - 1, 22)) << slot;
+    }
+    EXPECT_EQ(hero->nLookIdB, tableInt(canvas->vecEquip, rows - 1, 23));
+}
+
+}  // namespace
+
+namespace {
+
+// The words that open a screen hand the game to it with the screen prepared.
+TEST_F(ScriptWords, ScreenWordsOpenTheirScreens) {
+    // The events screen on the word's page, fading in.
+    load(script("7 0 CONTROL group=2 t=2 s=3"));
+    UI_Huodong* events = UI_Huodong::getInstance(game.get());
+    events->nPopupKind = 0;
+    game->gameShare->trigger(raise(0, TK_TALK, 0));
+    EXPECT_EQ(game->getStatus(), GS_UI_HUODONG);
+    EXPECT_EQ(events->nPopupKind, 3);
+    EXPECT_EQ(events->nFadeAlpha, 255);
+
+    // Stage select opens in its normal view.
+    UI_SelectStage* select = UI_SelectStage::getInstance(game.get());
+    select->nViewMode = select->nEnterMode = 1;
+    select->nSelectedStage = 1;
+    load(script("7 0 CONTROL group=2 t=17"));
+    game->gameShare->trigger(raise(0, TK_TALK, 0));
+    EXPECT_EQ(game->getStatus(), GS_UI_SELECT_STAGE);
+    EXPECT_EQ(select->nViewMode, 0);
+    EXPECT_EQ(select->nEnterMode, 0);
+
+    // The stage-clear panel reckons the reward of the stage chosen there.
+    UI_StageClear* result = UI_StageClear::getInstance(game.get());
+    result->nBaseGold = -1;
+    load(script("7 0 CONTROL group=7 s=7"));
+    game->gameShare->trigger(raise(0, TK_TALK, 0));
+    EXPECT_EQ(result->nBaseGold, tableInt(canvas->vecStage, 1, 10));
+    EXPECT_EQ(game->isResultShown, 1);
 }
 
 }  // namespace

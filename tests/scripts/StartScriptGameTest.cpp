@@ -150,6 +150,21 @@ TEST_F(DemoScripts, AnEliteEntryShowsHazardsThatHurt) {
     ASSERT_TRUE(hero->hitObj(box));
     w->run();
     EXPECT_EQ(hero->stats[0], 930);
+
+    // The hero's own tick counts the 40 ticks of rest down; after them a
+    // hazard hurts him again.
+    ASSERT_EQ(hero->nHurtWait, 40);
+    engine.step(10);
+    EXPECT_LT(hero->nHurtWait, 40);
+    EXPECT_GT(hero->nHurtWait, 0);
+    EXPECT_EQ(hero->stats[0], 930) << "no hit while resting";
+    ASSERT_TRUE(stepUntil([hero] { return hero->nHurtWait == 0; }, 120));
+    const int before = hero->stats[0];
+    w->nX = hero->attrs[0];
+    w->nY = hero->attrs[1];
+    w->run();
+    EXPECT_EQ(hero->stats[0], before - 70) << "hit again after the rest";
+    EXPECT_EQ(hero->nHurtWait, 40);
 }
 
 }  // namespace

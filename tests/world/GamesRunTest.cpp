@@ -113,9 +113,9 @@ TEST_F(GamesRun, EachScreenGetsItsStatusAndFamily) {
         {31, &UI_Huodong::getInstance(g)->nDoKeyCalls, &UI_Huodong::getInstance(g)->nLastStatus, -1},
         {32, &UI_GAMBLE::getInstance(g)->nDoKeyCalls, &UI_GAMBLE::getInstance(g)->nLastStatus, -1},
         {34, &UI_Pause::getInstance(g)->nDoKeyCalls, &UI_Pause::getInstance(g)->nLastStatus, -1},
-        {35, &UI_Talent::getInstance(g)->nDoKeyCalls, &UI_Talent::getInstance(g)->nLastStatus, -1},
+        {35, &UI_Talent::getInstance(g)->nDoKeyCalls, &UI_Talent::getInstance(g)->nLastStatus, 3},
         {40, &UI_EndlessMode::getInstance(g)->nDoKeyCalls, &UI_EndlessMode::getInstance(g)->nLastStatus, -1},
-        {41, &UI_StageClearRandom::getInstance(g)->nDoKeyCalls, &UI_StageClearRandom::getInstance(g)->nLastStatus, -1},
+        {41, &UI_StageClearRandom::getInstance(g)->nDoKeyCalls, &UI_StageClearRandom::getInstance(g)->nLastStatus, 8},
         {42, &UI_Enchant::getInstance(g)->nDoKeyCalls, &UI_Enchant::getInstance(g)->nLastStatus, -1},
         {43, &UI_Ranking::getInstance(g)->nDoKeyCalls, &UI_Ranking::getInstance(g)->nLastStatus, -1},
     };

@@ -346,7 +346,16 @@ void addGachaStoreTables(DemoPack& demo) {
     // ---- extension of the hero's equipment and set rows: the store's seven suits ----
     DataTable& equip = tables[DS_EQUIP];
     DataTable& suits = tables[DS_SUIT];
-    while (equip.rows.size() < 84) equip.rows.push_back(emptyRow(equip, "Plain piece"));
+    // ---- demo integration: the padding rows are wearable pieces too (kind, classes, level) ----
+    auto plainPiece = [&equip] {
+        std::vector<TableCell> r = emptyRow(equip, "Plain piece");
+        r[1] = 1;
+        r[36] = 3;
+        r[37] = 1;
+        return r;
+    };
+    // ---- end demo integration ----
+    while (equip.rows.size() < 84) equip.rows.push_back(plainPiece());
     const char* suitNames[7] = {"Ember", "Frost", "Gale", "Stone", "Thorn", "Tide", "Dawn"};
     const char* pieceNames[6] = {"Blade", "Helm", "Mail", "Belt", "Boots", "Ring"};
     const int kinds[6] = {1, 2, 3, 4, 5, 6};
@@ -356,7 +365,7 @@ void addGachaStoreTables(DemoPack& demo) {
             suits.rows.push_back(emptyRow(suits, std::string("ATK + ") + std::to_string(40 + 10 * suit)));
             suits.rows.push_back(emptyRow(suits, std::string("HP + ") + std::to_string(600 + 100 * suit)));
             const int first = suit < 6 ? (heroClass == 0 ? 84 : 120) + 6 * suit : (heroClass == 0 ? 168 : 174);
-            while (int(equip.rows.size()) < first) equip.rows.push_back(emptyRow(equip, "Plain piece"));
+            while (int(equip.rows.size()) < first) equip.rows.push_back(plainPiece());
             for (int i = 0; i < 6; ++i) {
                 std::vector<TableCell> r =
                     emptyRow(equip, std::string(suitNames[suit]) + " " + pieceNames[i] + "/a store piece");

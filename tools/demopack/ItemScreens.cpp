@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "canvas/Catdisp.h"
+#include "demopack/DemoAtlas.h"
 #include "demopack/DemoPack.h"
 
 using content::FramePair;
@@ -40,48 +41,6 @@ Picture panel(int w, int h, uint32_t face = kParchment) {
     return p;
 }
 
-// Shelf packing into the small atlas.
-struct Atlas {
-    Picture pic{1024, 2048, 0x00000000};
-    int x = 0, y = 0, shelf = 0;
-    content::ContentPack* pack = nullptr;
-    // Draws a w x h region and answers its piece.
-    int add(int w, int h, const std::function<void(Picture&, int, int)>& draw) {
-        if (x + w > pic.width()) {
-            x = 0;
-            y += shelf + 2;
-            shelf = 0;
-        }
-        draw(pic, x, y);
-        const int piece = pack->addPiece({kAtlasPic, x, y, w, h});
-        x += w + 2;
-        shelf = std::max(shelf, h);
-        return piece;
-    }
-    int box(int w, int h, uint32_t fill, uint32_t edge) {
-        return add(w, h, [=](Picture& p, int px, int py) {
-            p.fillRect(px, py, w, h, edge);
-            p.fillRect(px + 3, py + 3, w - 6, h - 6, fill);
-        });
-    }
-    int outline(int w, int h, uint32_t edge, int thick) {
-        return add(w, h, [=](Picture& p, int px, int py) {
-            for (int t = 0; t < thick; ++t) p.frameRect(px + t, py + t, w - 2 * t, h - 2 * t, edge);
-        });
-    }
-    int number(int w, int h, uint32_t fill, uint32_t edge, int value) {
-        return add(w, h, [=](Picture& p, int px, int py) {
-            p.fillRect(px, py, w, h, edge);
-            p.fillRect(px + 3, py + 3, w - 6, h - 6, fill);
-            const std::string d = std::to_string(value);
-            int cx = px + w / 2 - int(d.size()) * 8;
-            for (char c : d) {
-                p.digit(cx, py + h / 2 - 10, c - '0', 4, kWhite);
-                cx += 16;
-            }
-        });
-    }
-};
 
 int16_t frameId(int f) { return static_cast<int16_t>(f); }
 
@@ -170,8 +129,7 @@ void addItemScreens(DemoPack& demo) {
     const int optionsPiece = pack.addPiece({kOptionsPic, 0, 0, 600, 360});
     const int pausePiece = pack.addPiece({kPausePic, 0, 0, 420, 300});
 
-    Atlas a;
-    a.pack = &pack;
+    demo::Atlas a(&pack, kAtlasPic, 2048);
     const int close = a.add(50, 50, [](Picture& p, int x, int y) {
         p.fillRect(x, y, 50, 50, kRed);
         for (int i = 8; i < 42; ++i) {

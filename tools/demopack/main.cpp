@@ -17,8 +17,11 @@
 #include "demopack/HudContent.h"  // HUD
 #include "content/DemoSounds.h"  // sounds
 #include "demopack/ItemScreens.h"  // screens
+#include "demopack/GrowthScreens.h"  // growth screens
+#include "demopack/GrowthTables.h"  // growth screens
 #include "demopack/GachaStoreScreens.h"  // gacha, store, sign-in, leaderboard
 #include "demopack/WorldScripts.h"  // scripts
+#include "demopack/StageContent.h"  // stages and challenges
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -47,9 +50,12 @@ int main(int argc, char** argv) {
     demo.ok = content::writeDemoSounds(demo.dir) && demo.ok;  // sounds: one file per sound-table entry
     addItemScreens(demo);       // screens: status, bag, options, pause, death
     addItemTables(demo);        // screens: affixes and the bag's rows (after the hero's tables)
+    addGrowthTables(demo);      // growth screens: recipes, tasks, prices (after the hero's tables)
+    addGrowthScreens(demo);     // growth screens: their frames (after the item screens: frame 64 is extended)
     addGachaStoreScreens(demo);  // gacha, store, sign-in, leaderboard (sets 14, 17 frame 2, 27, 36, 53-57, 61)
     addGachaStoreTables(demo);   // the gamble table; store suits and sign-in pets (after the bag's rows)
     addWorldScriptClasses(demo);  // scripts
+    addStageContent(demo);      // stages and challenges (after the hero's tables and the HUD)
     // ---- end content families ----
 
     demo.ok = demo.pack.write(demo.dir) && demo.ok;
