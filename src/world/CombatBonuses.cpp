@@ -8,6 +8,9 @@
 #include "objects/XPet.h"
 #include "objects/XPlayer.h"
 #include "world/Games.h"
+#include "screens/UI_SelectStage.h"
+#include "screens/UI_StageClear.h"
+#include "screens/UI_StageClearRandom.h"
 
 namespace combat {
 
@@ -102,8 +105,19 @@ void heroInitCardSkill(Games* g, int row, bool burst) {
     if (XPlayer* h = hero(g)) h->initCardSkill(row, burst);
 }
 
-// The result screens fill in their rewards themselves; the world only opens them.
-void prepareStoryResult(Games*) {}
-void prepareChallengeResult(Games*) {}
+// The result screens fill in their rewards themselves; the world only readies them.
+void prepareStoryResult(Games* g) {
+    if (!g) return;
+    UI_StageClear* clear = UI_StageClear::getInstance(g);
+    clear->games = g;
+    clear->initStageClear();
+    clear->checkRewards(UI_SelectStage::getInstance(g)->nSelectedStage);
+}
+void prepareChallengeResult(Games* g) {
+    if (!g) return;
+    UI_StageClearRandom* result = UI_StageClearRandom::getInstance(g);
+    result->games = g;
+    result->initStageClear();
+}
 
 }  // namespace combat

@@ -4,7 +4,9 @@
 // the town HUD with its menu bar opened, a screen opened and closed.
 #include "GameFixture.h"
 
+#include "dialog/Dialog.h"
 #include "engine/Display.h"
+#include "gtw/Vector.h"
 #include "objects/XPlayer.h"
 #include "screens/GameUI.h"
 #include "screens/ScreenStub.h"
@@ -49,10 +51,8 @@ TEST_F(PlayFlow, FromTheMenuThroughTheFirstStageToTheTownMenu) {
     ASSERT_EQ(g->nCurMap, 3);
     const int W = disp->nScreenWidth, H = disp->nScreenHeight;
 
-    // The stage's start brings its monsters in and ends the story view; once
-    // they have appeared the attack lesson holds the input.
-    g->reflashNpcs();
-    hero->isStoryView = 0;
+    // The stage's start brings its monsters in; once they have appeared the
+    // attack lesson holds the input.
     ASSERT_TRUE(stepUntil([g] { return g->isSkipMapStart == 0; }, 600));
     ASSERT_TRUE(stepUntil([g] { return g->getStatus() == GS_PLAY; }, 600));
     stepUntil([hero] { return hero->isGuideAttack != 0; }, 120);
@@ -62,21 +62,27 @@ TEST_F(PlayFlow, FromTheMenuThroughTheFirstStageToTheTownMenu) {
         hero->nGuideStep = 0;
         g->isGuideInputLock = 1;
     }
-    hero->isStoryView = 0;
     engine.step(20);
     expectMatchesGolden(engine.screenshot(), "flow_first_stage_attack_lesson");
 
-    // Touching the attack button ends the lesson and reveals it; then one
-    // finger walks right while a second holds attack.
+    // Touching the attack button ends the lesson and reveals it; the stage's
+    // start script then speaks, line by line, each passed with a tap on the
+    // box, and ends on the move lesson, passed with a tap on the joystick.
     tapAnchor(disp->vecUI2, 0, W, H, 7);
-    if (!stepUntil([g] { return g->isGuideInputLock == 0 && g->getStatus() == GS_PLAY; }, 120)) {
-        // The lesson ends as its touch would end it.
-        hero->isGuideAttack = 0;
-        g->isGuideInputLock = 0;
-        disp->isAttackUnlocked = 1;
-        if (!stepUntil([g] { return g->getStatus() == GS_PLAY; }, 600))
-            GTEST_SKIP() << "the first stage's script keeps the game out of play (status " << g->getStatus() << ")";
+    ASSERT_TRUE(stepUntil([g] { return g->isGuideInputLock == 0; }, 120)) << "the attack lesson ends on its button";
+    for (int i = 0; i < 200 && !(g->getStatus() == GS_PLAY && !g->isGuideInputLock); ++i) {
+        if (Dialog::strInfo) {
+            tap(570, 600);
+        } else if (g->isGuideInputLock && hero->isGuideMove) {
+            engine.step(90);
+            tap(disp->ptJoyCentre.x, disp->ptJoyCentre.y);
+        } else {
+            engine.step(5);
+        }
     }
+    ASSERT_EQ(g->getStatus(), GS_PLAY) << "the start script ends once its lines are passed";
+    ASSERT_EQ(g->isGuideInputLock, 0);
+    EXPECT_EQ(hero->isStoryView, 0) << "the start script ends the story view: the HUD shows";
     EXPECT_EQ(disp->isAttackUnlocked, 1);
     // Later lessons (the skill button) wait for their own triggers.
     hero->isGuideSkill = hero->isGuideBurst = 0;
@@ -100,15 +106,18 @@ TEST_F(PlayFlow, FromTheMenuThroughTheFirstStageToTheTownMenu) {
     engine.release(j0.x, j0.y, 0);
     engine.step(4);
 
-    // The last monster falls: the result is computed and revealed.
+    // The monsters fall one by one; the last one's death ends the stage and
+    // starts the result's reveal on its own.
     const int gold = disp->nGold;
     UI_StageClear* clear = UI_StageClear::getInstance(g);
     clear->games = g;
-    clear->initStageClear();
-    clear->checkRewards(UI_SelectStage::getInstance(g)->nSelectedStage);
-    g->isResultShown = 1;
-    g->nResultFlash = 32;
-    g->nResultFlashRepeats = 3;
+    for (int i = g->vecNpcs->size() - 1; i >= 0 && !g->isResultShown; --i) {
+        XObj* o = static_cast<XObj*>(g->vecNpcs->elementAt(i));
+        if (o && o->state && !o->isHero() && !o->isPet()) o->destory();
+    }
+    ASSERT_EQ(g->isResultShown, 1) << "the last monster's death shows the result " << int(disp->isResultPanelOn) << " " << disp->nRemainMonsters << " " << disp->nRemainWaves << " " << int(disp->nStageKind) << " " << int(disp->isStageCleared);
+    EXPECT_EQ(g->nResultFlashRepeats, 3);
+    EXPECT_GT(clear->nRewardGold, 0);
     engine.step(20);
     EXPECT_EQ(g->nResultFlashRepeats, 3);
     expectMatchesGolden(engine.screenshot(), "flow_result_gold_rolls");

@@ -113,6 +113,7 @@ void addFirstStageScripts(content::MapFile& m) {
         12 0 ACTOR sub=5 g=5 a=3 b=6                 # pan back to the hero
         12 0 TEXT text=1 textKind=1                  # the hero answers
         12 0 ACTOR sub=5 g=2 a=0                     # the bars close
+        12 0 ACTOR sub=6 g=0 a=0 b=0                 # the story view ends: the HUD comes up
         12 0 CONTROL group=7 s=8 t=62 d=-14          # the banner (screen animation set 62)
         12 0 CONTROL group=2 t=18                    # the move lesson
     )");
