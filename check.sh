@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Builds the sanitizer build and runs every test, then the fuzz targets for a fixed number of inputs.
+# The test command: the sanitizer build and its suite, then the release build
+# and its suite (what players run), then the fuzz targets for a fixed number of inputs.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-cmake --preset debug -G Ninja >/dev/null
-cmake --build --preset debug
-ctest --preset debug
-if [ -x scripts/run-fuzz.sh ]; then scripts/run-fuzz.sh; fi
+JOBS=${ARPG_JOBS:-$(nproc)}
+for preset in debug release; do
+  cmake --preset "$preset" -G Ninja >/dev/null
+  cmake --build --preset "$preset" -j "$JOBS"
+  ctest --preset "$preset"
+done
+scripts/run-fuzz.sh

@@ -14,10 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!in.openFromBuffer(data, static_cast<int>(size))) return 0;
     MapFileData map;
     if (readMapFile(in, map)) {
-        // Touch what was read: every row holds its columns.
-        volatile int32_t sum = 0;
+        // Touch what was read: every row holds its columns. The sum wraps
+        // (unsigned), whatever the cells hold.
+        volatile uint32_t sum = 0;
         for (int r = 0; r < map.rows; ++r)
-            for (int c = 0; c < map.cols; ++c) sum = sum + map.cells[r][c];
+            for (int c = 0; c < map.cols; ++c) sum = sum + static_cast<uint32_t>(map.cells[r][c]);
     }
     in.closeinputStream();
     in.openFromBuffer(data, static_cast<int>(size));

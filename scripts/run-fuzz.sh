@@ -6,9 +6,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 RUNS=${FUZZ_RUNS:-2000}
 cmake --preset fuzz -G Ninja >/dev/null
-cmake --build --preset fuzz
+cmake --build --preset fuzz -j "${ARPG_JOBS:-$(nproc)}"
 BUILD=build/fuzz
 PACK=$BUILD/demo-pack
+# Any sanitizer report ends the run with a failure.
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=halt_on_error=1
 
 seed_for() {
   case "$1" in
@@ -41,6 +43,13 @@ for target in "$BUILD"/fuzz/fuzz_*; do
   corpus=$(mktemp -d)
   seed=$(seed_for "$name")
   if [ -n "$seed" ] && [ -f "$seed" ]; then cp "$seed" "$corpus/"; fi
+  # Inputs that once found a fault run first, each once.
+  regressions=fuzz/regressions/${name#fuzz_}
+  if [ -d "$regressions" ] && ! "$target" "$regressions"/* >"$corpus.log" 2>&1; then
+    tail -40 "$corpus.log"
+    echo "FAILED: $name on a kept input"
+    status=1
+  fi
   echo "== $name ($RUNS inputs)"
   if ! "$target" -runs="$RUNS" -seed=1 -max_len="$(max_len_for "$name")" "$corpus" >"$corpus.log" 2>&1; then
     tail -40 "$corpus.log"

@@ -372,8 +372,12 @@ public:
     void loadHomeUI();
     void freeHomeUI();
     // Leaves the running game for the main menu (the tick and the dialog's
-    // "Back to main menu?" share it).
-    void leaveGame();
+    // "Back to main menu?" share it; the question also returns the window's
+    // resolution, reloads the cover and loads the sets 31 and 3).
+    void leaveGame(bool asked = false);
+    // "Back to main menu?" answered yes: saves, leaves the game and sets up
+    // the menu with a clean world layer tree.
+    void backToMainMenu();
     // The Android back key.
     void handleAndroidExit();
     void runBackGame(int key, int packedTouch);
@@ -691,6 +695,10 @@ public:
     // ---- working members of later work ----
     // (each engineer adds working members inside its own section above, or here
     //  inside a block marked with its section name)
+    // -- screens: stage values the pause menu and the death dialog change --
+    int nCurStage = 0;         // the story stage being played
+    int nStageEndCount = 0;    // stages ended since the last interstitial
+    uint8_t isStageOver = 0;   // 0 at every stage start, 1 once its result is collected
     // ---- hero: the running stage's pet revival ----
     int hasPetRevive = 0;   // a battle pet's free revival is armed for this stage
     // ---- end hero ----

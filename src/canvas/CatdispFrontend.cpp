@@ -4,12 +4,15 @@
 #include <string>
 
 #include "canvas/Catdisp.h"
+#include "gtw/Image.h"
 #include "dialog/Dialog.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "gtw/Graphics.h"
 #include "gtw/Vector.h"
 #include "objects/Magic.h"
+#include "objects/XObj.h"
+#include "objects/XPlayer.h"
 #include "save/RMSMg.h"
 #include "screens/GameUI.h"
 #include "screens/UI_Goods.h"
@@ -255,7 +258,7 @@ void Catdisp::freeHomeUI() {
     freeSets(*this, {14, 36, 56, 57, 48, 27, 46, 45, 48, 59, 28, 29, 15, 25, 32, 34, 36, 56, 57, 53, 54, 55, 61});
 }
 
-void Catdisp::leaveGame() {
+void Catdisp::leaveGame(bool asked) {
     nCanvasStatus = CANVAS_MENU;
     isScriptOverlay = 0;
     freeImg();
@@ -266,6 +269,8 @@ void Catdisp::leaveGame() {
     }
     Dialog::getInstance(games)->freeDialog();
     if (games) {
+        // The hero ends with the game he was in.
+        deleteXObj(games->player);
         games->player = nullptr;
         if (games->gamesData)
             for (Magic* m : games->gamesData->pool)
@@ -273,11 +278,23 @@ void Catdisp::leaveGame() {
     }
     Fin_freeData();
     GameUI::nDrawClass = 255;
+    if (asked) {
+        if (games) games->setScaleScreen(static_cast<float>(nWindowWidth), static_cast<float>(nWindowHeight));
+        delete imgCover;
+        imgCover = GTW::Image::createImage("300.jpg");
+    }
     if (games) games->nCurMap = -1;
-    playSound(0, -1);
+    if (!asked) playSound(0, -1);
     for (int id : {3, 8, 9})
         if (GTW::Vector* set = uiSetById(id)) resLoadUI(id, set, false);
+    if (asked)
+        for (int id : {31, 3})
+            if (GTW::Vector* set = uiSetById(id)) resLoadUI(id, set, false);
     resLoadUI(0, vecUI0, true);
+    if (asked) {
+        nMenuCursor = 0;
+        playSound(0, -1);
+    }
 }
 
 void Catdisp::handleAndroidExit() {

@@ -98,25 +98,27 @@ int Catdisp::vecGetSetData(GTW::Vector* set, int row, int field, int value, std:
     }
 
     int32_t* cells = static_cast<int32_t*>(set->elementAt(2 * row + 3));
-    bool whole = width >= 32;
-    if (column >= GTW::arrayCount(cells) || (whole ? shift != 0 : shift >= 32 || shift + width > 32)) {
+    // A shift of 32 or more has no bits to read; bits past 31 of a wide field simply are not there.
+    if (column >= GTW::arrayCount(cells) || shift >= 32) {
         CANVAS_LOG_ONCE("vecGetSetData: bad number field %d (column %d, shift %d, width %d)", field, column, shift,
                         width);
         return 0;
     }
     int32_t& cell = cells[column];
-    if (whole) {
-        if (write) cell = value;
-        return write ? 0 : cell;
-    }
-    uint32_t mask = (width == 0) ? 0u : (0xFFFFFFFFu >> (32 - width));
-    uint32_t bits = static_cast<uint32_t>(cell);
+    const bool whole = width >= 32;
+    const uint32_t mask = whole ? 0xFFFFFFFFu : (width == 0) ? 0u : (0xFFFFFFFFu >> (32 - width));
     if (write) {
-        bits = (bits & ~(mask << shift)) | ((static_cast<uint32_t>(value) & mask) << shift);
-        cell = static_cast<int32_t>(bits);
+        if (whole) {
+            cell = value;
+        } else {
+            uint32_t bits = static_cast<uint32_t>(cell);
+            bits = (bits & ~(mask << shift)) | ((static_cast<uint32_t>(value) & mask) << shift);
+            cell = static_cast<int32_t>(bits);
+        }
         return 0;
     }
-    return static_cast<int>((bits >> shift) & mask);
+    // Arithmetic shift: a negative cell keeps its sign above the field.
+    return static_cast<int>(static_cast<uint32_t>(cell >> shift) & mask);
 }
 
 void Catdisp::Fin_LoadData() {

@@ -151,6 +151,11 @@ void Catdisp::freeMap(Games* game) {
     if (game->vecBuildings) game->vecBuildings->XObjremoveAllElements();
     if (game->vecNpcs) game->vecNpcs->XObjremoveAllElements();
     resetDib(game->mapPictureIds, game->mapPictureIds2, 0, false);
+    // Those references are given back once: leaving a game frees the map, and
+    // the next map load frees "the previous map" again.
+    delete[] game->mapPictureIds;
+    delete[] game->mapPictureIds2;
+    game->mapPictureIds = game->mapPictureIds2 = nullptr;
 }
 
 bool Catdisp::isPicNeed8888(const std::string& name) { return inList(GameText::strPic8888, name); }

@@ -555,13 +555,7 @@ void Dialog::runAction(int key) {
         }
         case ACT_BACK_TO_MENU:
             if (confirmed && disp) {
-                close();
-                disp->leaveGame();
-                disp->nStageMode = 0;
-                disp->nMenuCursor = 0;
-                disp->playSound(0, -1);
-                disp->clearKey();
-                Catdisp::ClearPointerRect();
+                disp->backToMainMenu();
             } else {
                 close();
             }
@@ -574,6 +568,8 @@ void Dialog::runAction(int key) {
                 if (games && games->player) games->player->nBagCapacity += kBagPageSlots;
                 disp->AutoSave();
                 CommonAnimation::flashString(GameText::txtBuySuccess, false);
+            } else if (confirmed && disp) {
+                CommonAnimation::flashString(GameText::txtInsufficientDiamonds, false);
             }
             break;
         case ACT_CLEAR_SLOT:

@@ -53,6 +53,12 @@ void FileUtils::addSearchPath(const std::string& root, bool front) {
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    std::string path = findFirst(name);
+    if (recorder_) recorder_(name, !path.empty());
+    return path;
+}
+
+std::string FileUtils::findFirst(const std::string& name) const {
     if (name.empty()) return {};
     if (name[0] == '/') return isRegularFile(name) ? name : std::string();
     for (const auto& r : roots_) {

@@ -2,6 +2,7 @@
 // Asset look-up and the writable folder. Assets are found in an ordered list
 // of root folders; an absolute path is taken as it is.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,16 @@ public:
     // Writes a whole file (path as given, not searched). False on failure (logged).
     static bool writeFile(const std::string& path, const std::vector<uint8_t>& data);
 
+    // ---- look-up log: told of every name asked for and whether a root holds it ----
+    using LookupRecorder = std::function<void(const std::string& name, bool found)>;
+    void setLookupRecorder(LookupRecorder recorder) { recorder_ = std::move(recorder); }
+
 private:
+    std::string findFirst(const std::string& name) const;
+
     std::vector<std::string> roots_;
     std::string writable_;
+    LookupRecorder recorder_;
 };
 
 }  // namespace eng

@@ -23,6 +23,12 @@ bool number(const Values& v, const char* key, float& out) {
     return true;
 }
 
+// A blend factor far outside int's range clamps (only 1 has a meaning here).
+int boundedInt(float f) {
+    const float lo = -2147483648.0f, hi = 2147483520.0f;  // largest float below 2^31
+    return int(std::clamp(f, lo, hi));
+}
+
 void color(const Values& v, const char* prefix, Color4F& c) {
     static const char* names[4] = {"Red", "Green", "Blue", "Alpha"};
     float* parts[4] = {&c.r, &c.g, &c.b, &c.a};
@@ -90,8 +96,8 @@ bool parseParticlePlist(const std::vector<uint8_t>& bytes, ParticleConfig& out, 
     color(v, "startColorVariance", c.startColorVar);
     color(v, "finishColor", c.endColor);
     color(v, "finishColorVariance", c.endColorVar);
-    if (number(v, "blendFuncSource", f)) c.blendSource = int(f);
-    if (number(v, "blendFuncDestination", f)) c.blendDestination = int(f);
+    if (number(v, "blendFuncSource", f)) c.blendSource = boundedInt(f);
+    if (number(v, "blendFuncDestination", f)) c.blendDestination = boundedInt(f);
     c.blend = c.blendDestination == 1 ? BlendMode::Additive : BlendMode::Normal;
     auto tex = v.find("textureFileName");
     if (tex != v.end()) c.textureFile = tex->second;

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -115,6 +116,12 @@ bool parseInputScript(const std::string& text, InputScript& out, std::string& er
 }
 
 bool loadInputScript(const std::string& path, InputScript& out, std::string& error) {
+    // A folder opens as a stream on Linux and reads as empty: refuse it by name.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "cannot read " + path + ": it is a folder";
+        return false;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         error = "cannot read " + path;

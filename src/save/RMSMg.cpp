@@ -2,6 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "canvas/Catdisp.h"
 #include "engine/Log.h"
 #include "engine/FileUtils.h"
@@ -17,6 +21,17 @@ constexpr int kEmptySlotLine = 81;
 }  // namespace
 
 std::string RMSMg::nStrSave[3];
+
+std::string saveFileUnreadableReason(const char* name) {
+    const std::string path = eng::FileUtils::getInstance()->getWritablePath() + name;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? std::string() : std::strerror(errno);
+    if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return std::strerror(errno);
+    std::fclose(f);
+    return std::string();
+}
 
 int saveFileBytesOnDisk(const char* name) {
     struct stat st {};
@@ -65,6 +80,11 @@ int RMSMg::saveSetting() {
 
 void RMSMg::loadSetting() {
     if (!canvas || !game) return;
+    const std::string unreadable = saveFileUnreadableReason("gameSet");
+    if (!unreadable.empty()) {
+        eng::log("loadSetting: gameSet cannot be read (%s); the settings keep their values", unreadable.c_str());
+        return;
+    }
     GTW::InputStream in;
     if (!in.openinputStream("gameSet")) return;
     SettingsRecord record;

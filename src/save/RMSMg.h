@@ -66,3 +66,6 @@ private:
 // Bytes of a save file as it lies on disk (0 when it does not exist); a file
 // shorter than the fixed size was not written whole.
 int saveFileBytesOnDisk(const char* name);
+// Why a save file that is there cannot be read (the system's words); empty
+// when it reads, or is simply not there.
+std::string saveFileUnreadableReason(const char* name);

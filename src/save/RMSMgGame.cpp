@@ -52,6 +52,11 @@ int RMSMg::loadGame(int slot) {
         return 0;
     }
     const std::string name = slotFileName(slot);
+    const std::string unreadable = saveFileUnreadableReason(name.c_str());
+    if (!unreadable.empty()) {
+        eng::log("loadGame: %s cannot be read (%s); nothing loaded", name.c_str(), unreadable.c_str());
+        return 0;
+    }
     const int fileBytes = saveFileBytesOnDisk(name.c_str());
     if (fileBytes <= 0 || !stream.openinputStream(name.c_str())) {
         eng::log("loadGame: %s missing; nothing loaded", name.c_str());

@@ -94,6 +94,17 @@ public:
         if (count > 0) in_.readArray(v.data(), count);
         return true;
     }
+    // A byte block read into an array of n: a longer block keeps its first n
+    // bytes and the rest is skipped, a shorter one leaves the tail 0.
+    bool bytesFitting(int8_t* out, int n) {
+        int8_t count = 0;
+        if (!signedByte(count) || count < 0 || !has(count)) return false;
+        const int kept = count < n ? count : n;
+        std::memset(out, 0, static_cast<size_t>(n));
+        if (kept > 0) in_.readArray(out, kept);
+        if (count > kept) in_.skipinputStream(count - kept);
+        return true;
+    }
     // A byte block whose count must be exactly n.
     bool bytes(void* out, int n) {
         int8_t count = 0;

@@ -110,14 +110,14 @@ int SettingsRecord::read(GTW::InputStream& in, int fileBytes) {
             case F_LABEL1: return r.text(labels[0]);
             case F_LABEL2: return r.text(labels[1]);
             case F_LABEL3: return r.text(labels[2]);
-            case F_BONUS_LEVELS: return r.bytes(bonusLevels, kBonusLevels);
-            case F_SETTING_BYTES: return r.bytes(settingBytes, kSettingBytes);
+            case F_BONUS_LEVELS: return r.bytesFitting(bonusLevels, kBonusLevels);
+            case F_SETTING_BYTES: return r.bytesFitting(settingBytes, kSettingBytes);
             case F_SETTING_SHORT: return r.shortValue(nSettingShort);
             case F_SUMMARY_LEVEL: return r.shorts(slotSummaries[SUMMARY_LEVEL], 3);
             case F_SUMMARY_HERO: return r.shorts(slotSummaries[SUMMARY_HERO], 3);
             case F_SUMMARY_MAP: return r.shorts(slotSummaries[SUMMARY_MAP], 3);
             case F_OPTION_LEVELS:
-                if (!r.bytes(optionBytes, kOptionLevels)) return false;
+                if (!r.bytesFitting(optionBytes, kOptionLevels)) return false;
                 std::memcpy(optionLevels, optionBytes, kOptionLevels);
                 return true;
             case F_DIAMOND: return r.intValue(nDiamond);

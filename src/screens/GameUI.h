@@ -8,8 +8,10 @@
 // two are plain member functions here and in every subclass.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class Catdisp;
 class Games;
@@ -116,6 +118,63 @@ public:
     uint8_t isFadeIn = 0;
     int nFadeAlpha = 0;
     int nFadeStep = 20;
+
+    // ---- item services: item records, working lists, equipment texts, comparison ----
+    static constexpr int kRecordLen = 21;   // shorts of one item record
+    using EquipmentRecord = std::array<int16_t, kRecordLen>;
+    using ItemList = std::vector<EquipmentRecord>;
+    // A material of a recipe: {type, id, count, kind, icon, classes, level}.
+    using MaterialRecord = std::array<int16_t, 7>;
+
+    // The worn slot named by a worn subject, and the comparison differences
+    // (candidate piece minus the worn piece of its kind) under their names.
+    int16_t& nWornIndex = nCursorA;
+    int &nDiffHp = compareInfo[0], &nDiffMp = compareInfo[1], &nDiffAtk = compareInfo[2],
+        &nDiffDef = compareInfo[3], &nDiffCri = compareInfo[4], &nDiffDodge = compareInfo[5],
+        &nDiffPierce = compareInfo[6], &nDiffStun = compareInfo[7], &nDiffFreeze = compareInfo[8],
+        &nDiffBleed = compareInfo[9], &nDiffSteal = compareInfo[10], &nDiffSlow = compareInfo[11],
+        &nDiffMf = compareInfo[12];
+
+    // Rebuilds the working lists: 1 shop stock, 2 bag view (filter = kind - 1,
+    // 10 all), 3 recipe products, 4 pet pieces.
+    void getSetTempGoods(int mode, int filter);
+    // Entries of a working list (its array length).
+    static int listSize(int16_t** list);
+    // Grid cells for list 0 (tempGoods), 1 (tempBagGoods) or 2 (tempWareHouse):
+    // kind 0 whole pages, kind 1 whole rows (7 when empty).
+    int getTotalGoods(int kind, int list);
+    // Adds one item to the hero; 0 when the bag is full.
+    int addGoods(const int16_t* record, int sign);
+    // Removes an item: a stack (kind above 8) by delta, or the first bag piece
+    // whose id and entries 4-9, 13-20 equal those of `match`.
+    void deleteItem(int id, int kind, int delta, int category, const int16_t* match);
+    static int loadMoney(const int16_t* record, int offset);
+    // Adds (sign 1) or takes off (sign -1) set bonuses and a worn piece's base values.
+    void offloadItem(int row, int kind, int sign, int category);
+    // Puts bag record `bag` on in place of the worn record `worn`.
+    void changeItemReplace(int16_t* worn, const int16_t* bag, int bagPos);
+    static int checkHole(int row);
+    int LevelLimit(int row);
+    int OccupationLimit(int row);
+    static std::array<MaterialRecord, 3> NeedItemAmount(int recipe);
+    void GetCombineInfo(int recipe);
+    void WareHouseSave(const int16_t* record, int bagPos);
+    void WareHouseLoad(const int16_t* record, int warehousePos);
+    // Adds an affix's value to the stat its affix-table type names.
+    void applyAffixStat(int type, int value);
+
+    static void getEquipMentBaseInfo(int row, std::string& text);
+    static void getEquipBase(int row, std::string& text);
+    static void getEquipMentAddInfo(const int16_t* record, std::string& names, int& count, std::string& text);
+    static void getEquipAdd(const int16_t* record, std::string& text, int& count);
+    static std::string getAffixName(int id);
+    static int getAffixType(int id);
+    static void getEquipTempValue(int row, std::string& text);
+    static void getEquipClass(int row, std::string& text);
+    static int getItemColor(int rarity);
+    void compareItem(const int16_t* record);
+    void drawCompareGoods(GTW::Graphics* g);
+    // ---- end item services ----
 
     static uint8_t nDrawClass;    // background frame of the open screen, 255 = none
     static uint8_t nUIStatus;     // sub-mode inside the open screen

@@ -16,6 +16,10 @@ public:
     void drawUI(GTW::Graphics* g, int status);
     void initCombine() {}
 
+    // ---- item services: the suit tab the crafting screen shows ----
+    int nSuitView = 0;
+    // ---- end item services ----
+
     int nLastKey = 0;     // last key and status handed to doKey, and the calls
     int nLastStatus = 0;
     int nDoKeyCalls = 0;

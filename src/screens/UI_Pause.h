@@ -1,5 +1,5 @@
-// Pause screen. Until it is built: the opening, the fade-in and the close
-// button of every screen (ScreenStub), with the init its openers call.
+// The pause menu of a stage: resume, give up and go home, or switch music
+// and sound together.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@ public:
     // Input once per tick while the screen's status holds; drawing once per frame.
     void doKey(int key, int status, int packedTouch);
     void drawUI(GTW::Graphics* g, int status);
+    // The openers do the rest: the pause menu keeps no state of its own.
     void initPause() {}
 
     int nLastKey = 0;     // last key and status handed to doKey, and the calls
@@ -22,4 +23,5 @@ public:
 
 private:
     explicit UI_Pause(Games* game) : GameUI(game) {}
+    void giveUp();
 };

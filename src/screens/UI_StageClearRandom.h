@@ -18,6 +18,10 @@ public:
     void initStageClear() {}
     uint8_t isVideoGranted = 0;  // the two double-reward bytes
     uint8_t isDoubleReward = 0;
+    // ---- screens: set by the death dialog's tower give-up (least form until the result is built) ----
+    int nRollTicks = 0;          // the result's own tick counter
+    uint8_t isNewRecord = 0;
+    // ---- end screens ----
 
     int nLastKey = 0;     // last key and status handed to doKey, and the calls
     int nLastStatus = 0;

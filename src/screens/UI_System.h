@@ -1,5 +1,4 @@
-// Options screen. Until it is built: the opening, the fade-in and the close
-// button of every screen (ScreenStub), with the init its openers call.
+// The options screen: music and sound switches and the way back to the main menu.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +13,9 @@ public:
     // Input once per tick while the screen's status holds; drawing once per frame.
     void doKey(int key, int status, int packedTouch);
     void drawUI(GTW::Graphics* g, int status);
-    void initSystem() {}
+    void initSystem();
+
+    uint8_t hasExtraButton = 0;   // from the platform's flag query (0 here)
 
     int nLastKey = 0;     // last key and status handed to doKey, and the calls
     int nLastStatus = 0;

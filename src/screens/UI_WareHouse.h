@@ -1,5 +1,6 @@
-// Revive screen. Until it is built: the opening, the fade-in and the close
-// button of every screen (ScreenStub), with the init its openers call.
+// The death dialog of a stage: revive for diamonds, revive after a rewarded
+// video, or give up (the tower's result, elsewhere home with a tenth of the
+// gold and of the experience needed for the level lost).
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,9 @@ public:
     // Input once per tick while the screen's status holds; drawing once per frame.
     void doKey(int key, int status, int packedTouch);
     void drawUI(GTW::Graphics* g, int status);
+    // The hero revived in place and the dialog closed (paid or by a watched video).
+    static void reviveHero(Games* game);
+
     uint8_t isVideoOffered = 0;  // the death dialog offers a video revive
     int isTimeOver = 0;          // the stage time ran out
 
@@ -23,4 +27,5 @@ public:
 
 private:
     explicit UI_WareHouse(Games* game) : GameUI(game) {}
+    void giveUp();
 };

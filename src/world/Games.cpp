@@ -96,6 +96,9 @@ Games::~Games() {
     delete vecNpcs;
     delete triggerQueue;
     delete vecUIList;
+    // The warehouse list owns its item records.
+    if (vecWarehouse)
+        for (int i = 0; i < vecWarehouse->size(); ++i) Catdisp::freeData(vecWarehouse->elementAt(i), ARRAY_SHORT);
     delete vecWarehouse;
     delete gamesData;
     delete gameShare;

@@ -1,6 +1,7 @@
 // Counting what the hero owns, item names, script tasks and the main and
 // daily task checks of the task screen.
 #include <algorithm>
+#include <cstdint>
 
 #include "canvas/Catdisp.h"
 #include "gtw/Vector.h"
@@ -91,7 +92,8 @@ void Games::checkMainTask(int chain) {
         reached = getTotalPetNum() > m.nSteps;
     } else {
         const int level = player ? player->heroLevel() : 0;
-        reached = level >= 5 * (m.nSteps + 1) || level == 99;
+        // The step count comes from the settings file: widen before scaling.
+        reached = level >= 5 * (int64_t(m.nSteps) + 1) || level == 99;
     }
     if (reached) m.isReached = 1;
 }

@@ -170,16 +170,7 @@ void Games::grantWatchedVideo() {
     c->nVideosToday += 1;
     switch (c->nRewardVideoKind) {
     case 2: {   // free revive
-        c->isScriptOverlay = 0;
-        if (player && player->state) player->setAction(player->state[9], player->state[11], 0, false);
-        isCameraFree = 0;
-        if (player) player->nInvincible = 200;
-        c->clearKey();
-        Catdisp::ClearPointerRect();
-        c->clearPointer();
-        if (player) player->restartWithoutMoney();
-        GameUI::ExitGameUI();
-        isUIOpen = 0;
+        UI_WareHouse::reviveHero(this);
         UI_WareHouse::getInstance(this)->isVideoOffered = 0;
         toast("revival free !");
         break;

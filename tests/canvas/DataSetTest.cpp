@@ -61,6 +61,35 @@ TEST_F(DataSets, NumberFieldsByWidthAndShift) {
     EXPECT_EQ(c->vecGetSetData(c->vecSkill, 0, 1, 0, nullptr, false), -123456);
 }
 
+// Fields whose bits run past bit 31 read what is there: (cell >> s) & mask, the shift arithmetic.
+TEST_F(DataSets, FieldsReachingPastTheTopBitReadWhatIsThere) {
+    Catdisp* c = loadCells();
+    int32_t* d = descriptors(c);
+    const struct {
+        uint32_t cell;
+        int shift, width;
+        int expected;
+    } cases[] = {
+        {0x72345678u, 28, 8, 7},
+        {0xF2345678u, 28, 8, 0xFF},         // sign bits fill the top of the field
+        {0xF2345678u, 24, 16, 0xFFF2},
+        {0xF2345678u, 4, 32, static_cast<int>(0xFF234567u)},  // whole width with a shift
+        {0x80000000u, 31, 1, 1},
+        {0x12345678u, 31, 0, 0},            // no width, no bits
+    };
+    for (const auto& k : cases) {
+        ints(c, 0)[1] = static_cast<int32_t>(k.cell);
+        d[2] = makeDescriptor(1, 1, k.shift, k.width);
+        EXPECT_EQ(c->vecGetSetData(c->vecSkill, 0, 2, 0, nullptr, false), k.expected)
+            << std::hex << k.cell << " shift " << std::dec << k.shift << " width " << k.width;
+    }
+    // A write keeps the bits that fit below bit 32.
+    ints(c, 0)[1] = 0x72345678;
+    d[2] = makeDescriptor(1, 1, 28, 8);
+    c->vecGetSetData(c->vecSkill, 0, 2, 0xA5, nullptr, true);
+    EXPECT_EQ(static_cast<uint32_t>(ints(c, 0)[1]), 0x52345678u);
+}
+
 TEST_F(DataSets, CellsThatDoNotExistAnswerZeroAndWriteNothing) {
     Catdisp* c = loadCells();
     int32_t* d = descriptors(c);
@@ -78,8 +107,7 @@ TEST_F(DataSets, CellsThatDoNotExistAnswerZeroAndWriteNothing) {
         {"column beyond the ints", 0, 2, makeDescriptor(1, 2, 0, 8)},
         {"shift 32", 0, 2, makeDescriptor(1, 1, 32, 1)},
         {"shift 32 of width 0", 0, 2, makeDescriptor(1, 1, 32, 0)},
-        {"shift + width above 32", 0, 2, makeDescriptor(1, 1, 28, 8)},
-        {"whole int with a shift", 0, 2, makeDescriptor(1, 1, 4, 32)},
+        {"shift 40 of width 32", 0, 2, makeDescriptor(1, 1, 40, 32)},
         {"text column beyond the texts", 0, 2, makeDescriptor(0, 1, 0, 0)},
     };
     for (const Case& k : cases) {

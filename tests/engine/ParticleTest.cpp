@@ -1,8 +1,10 @@
 #include "EngineFixture.h"
 #include "engine/Log.h"
 #include "engine/ActionMotion.h"
+#include "engine/ParticleConfig.h"
 #include "engine/ParticleSystem.h"
 
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -27,6 +29,17 @@ TEST_F(ParticleTest, MissingKeysTakeDefaultsAndRateFollowsCountAndLife) {
     EXPECT_FLOAT_EQ(90, c.angle);
     EXPECT_EQ(eng::BlendMode::Normal, p->getBlendMode());
     EXPECT_NE(nullptr, p->getTexture());  // the built-in dot
+}
+
+TEST_F(ParticleTest, BlendFactorsOutOfIntRangeClamp) {
+    const std::string text = plist("<key>blendFuncSource</key><real>9999999999</real>"
+                                   "<key>blendFuncDestination</key><real>-9999999999</real>");
+    eng::ParticleConfig c;
+    std::string why;
+    ASSERT_TRUE(eng::parseParticlePlist(std::vector<uint8_t>(text.begin(), text.end()), c, &why));
+    EXPECT_EQ(2147483520, c.blendSource);
+    EXPECT_EQ(INT_MIN, c.blendDestination);
+    EXPECT_EQ(eng::BlendMode::Normal, c.blend);
 }
 
 TEST_F(ParticleTest, DamagedFilesAreRefusedWithALogLine) {

@@ -259,9 +259,7 @@ TEST_F(Frontend, LeavingAGameShowsTheMenuAtOnceWithoutTheHero) {
     disp->games->player = new XPlayer();
     disp->nCanvasStatus = CANVAS_GAME;
     disp->nMenuSubStatus = 0;
-    XPlayer* hero = disp->games->player;
-    disp->leaveGame();
-    delete hero;
+    disp->leaveGame();  // the hero goes with the game
     EXPECT_EQ(disp->nCanvasStatus, CANVAS_MENU);
     EXPECT_EQ(disp->nMenuSubStatus, 0);
     EXPECT_EQ(disp->games->player, nullptr);

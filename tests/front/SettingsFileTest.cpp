@@ -250,6 +250,16 @@ TEST_F(SettingsFile, MissingFileKeepsTheStartValues) {
     for (const std::string& label : RMSMg::nStrSave) EXPECT_EQ(label, "Empty");
 }
 
+// A settings file that is there but cannot be read is named with the reason.
+TEST_F(SettingsFile, UnreadableFileIsReportedWithTheReason) {
+    fs::create_directories(file("gameSet"));  // root reads any file, but never a folder as one
+    canvas_->nGold = 55;
+    eng::LogCapture logs;
+    rms_->loadSetting();
+    EXPECT_TRUE(logs.contains("gameSet cannot be read (Is a directory)"));
+    EXPECT_EQ(canvas_->nGold, 55);
+}
+
 // A damaged file: the fields before the damage are applied, the rest keep their values.
 TEST_F(SettingsFile, DamagedFileAppliesOnlyTheSoundLeadingFields) {
     setDistinctive();
@@ -265,7 +275,13 @@ TEST_F(SettingsFile, DamagedFileAppliesOnlyTheSoundLeadingFields) {
         {"cut inside the labels", [](std::vector<uint8_t>& b) { b.resize(10); }, false, false, false, false},
         {"cut before the gold", [](std::vector<uint8_t>& b) { b.resize(83); }, true, true, false, false},
         {"cut inside the last block", [](std::vector<uint8_t>& b) { b.resize(1200); }, true, true, true, false},
-        {"bonus count 9", [](std::vector<uint8_t>& b) { b[27] = 9; }, true, false, false, false},
+        // A longer block keeps what fits and the fields after it are read.
+        {"bonus count 10 with its two surplus bytes",
+         [](std::vector<uint8_t>& b) { b[27] = 10; b.insert(b.begin() + 36, {0x11, 0x22}); }, true, true, true, true},
+        // Without the surplus the next count is a setting byte (-1): refused there.
+        {"bonus count 9", [](std::vector<uint8_t>& b) { b[27] = 9; }, true, true, false, false},
+        {"bonus count past the end", [](std::vector<uint8_t>& b) { b.resize(40); b[27] = 100; },
+         true, false, false, false},
         {"bonus count -8", [](std::vector<uint8_t>& b) { b[27] = 0xF8; }, true, false, false, false},
         {"summary count 0", [](std::vector<uint8_t>& b) { b[51] = 0; b[52] = 0; }, true, true, false, false},
         {"second label longer than the file", [](std::vector<uint8_t>& b) { b.resize(30); b[12] = 0x7F; },

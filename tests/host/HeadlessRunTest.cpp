@@ -123,6 +123,13 @@ TEST(HostMain, ExitCodesAndFiles) {
     EXPECT_EQ(hostMain(int(std::size(badOption)), badOption), 2);
     const char* badLine[] = {"arpg", "--headless", "--script", badScript.c_str()};
     EXPECT_EQ(hostMain(int(std::size(badLine)), badLine), 2);
+    const std::string folder = scratch("script-folder");
+    std::filesystem::create_directories(folder);
+    const char* scriptFolder[] = {"arpg", "--headless", "--platform-scene", "--script", folder.c_str()};
+    EXPECT_EQ(hostMain(int(std::size(scriptFolder)), scriptFolder), 2);
+    const std::string missing = scratch("no-such-script.txt");
+    const char* scriptMissing[] = {"arpg", "--headless", "--platform-scene", "--script", missing.c_str()};
+    EXPECT_EQ(hostMain(int(std::size(scriptMissing)), scriptMissing), 2);
     const char* help[] = {"arpg", "--help"};
     EXPECT_EQ(hostMain(int(std::size(help)), help), 0);
     const char* unwritable[] = {"arpg", "--headless", "--platform-scene", "--frames", "1", "--screenshot",

@@ -344,3 +344,62 @@ TEST_F(RenderDeviceTest, BadTexturesAndUnpairedCallsAreHarmless) {
     device->endFrame();
     EXPECT_TRUE(near(at(frame(*device), 32, 32), {0, 0, 0, 255}));
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitizer runtime's allocator interface.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
+                                                         void (*)(const volatile void*));
+namespace {
+size_t gLargestAllocation = 0;
+void noteAllocation(const volatile void*, size_t size) {
+    if (size > gLargestAllocation) gLargestAllocation = size;
+}
+void noteFree(const volatile void*) {}
+}  // namespace
+#endif
+
+// A small texture stretched far past the view (a 8 x 8 picture over 5120
+// pixels), upright, mirrored and turned: the view shows the right texels and
+// SDL is never handed the whole stretched destination.
+TEST_F(RenderDeviceTest, HugeStretchedQuadsAreCutToTheView) {
+    ASSERT_TRUE(device);
+    const TextureId tex = device->createTexture(quadrants(), PixelFormat::RGBA8888);
+    const Rgba R{255, 0, 0, 255}, G{0, 255, 0, 255}, B{0, 0, 255, 255}, W{255, 255, 255, 255};
+    const float lo = 32 - 2560, hi = 32 + 2560;  // the quadrants meet at the view's centre
+    struct Case {
+        const char* name;
+        Vec2 bl, br, tr, tl;
+        Rgba tlSeen, trSeen, blSeen, brSeen;
+    } cases[] = {
+        {"upright", {lo, lo}, {hi, lo}, {hi, hi}, {lo, hi}, R, G, B, W},
+        {"mirrored x", {hi, lo}, {lo, lo}, {lo, hi}, {hi, hi}, G, R, W, B},
+        {"mirrored y", {lo, hi}, {hi, hi}, {hi, lo}, {lo, lo}, B, W, R, G},
+        {"quarter turn clockwise", {lo, hi}, {lo, lo}, {hi, lo}, {hi, hi}, B, R, W, G},
+        {"half turn", {hi, hi}, {lo, hi}, {lo, lo}, {hi, lo}, W, B, G, R},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        device->beginFrame(fullView(64, 64));
+#if defined(__SANITIZE_ADDRESS__)
+        gLargestAllocation = 0;
+        __sanitizer_install_malloc_and_free_hooks(noteAllocation, noteFree);
+#endif
+        device->drawQuad(quad(tex, 8, 8, c.bl, c.br, c.tr, c.tl));
+        device->endFrame();
+#if defined(__SANITIZE_ADDRESS__)
+        __sanitizer_install_malloc_and_free_hooks(nullptr, nullptr);
+        // Before the cut SDL made a 5120 x 5120 temporary (100 MB) for such a copy.
+        EXPECT_LT(gLargestAllocation, size_t(64) << 10);
+#endif
+        const Bitmap b = frame(*device);
+        EXPECT_TRUE(near(at(b, 16, 16), c.tlSeen));
+        EXPECT_TRUE(near(at(b, 48, 16), c.trSeen));
+        EXPECT_TRUE(near(at(b, 16, 48), c.blSeen));
+        EXPECT_TRUE(near(at(b, 48, 48), c.brSeen));
+    }
+    // Wholly outside the view: nothing drawn.
+    device->beginFrame(fullView(64, 64));
+    device->drawQuad(quad(tex, 8, 8, {100, 100}, {6000, 100}, {6000, 6000}, {100, 6000}));
+    device->endFrame();
+    EXPECT_TRUE(near(at(frame(*device), 32, 32), {0, 0, 0, 255}));
+}

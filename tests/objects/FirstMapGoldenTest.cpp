@@ -15,10 +15,10 @@ using FirstMap = GameFixture;
 TEST_F(FirstMap, NewGameFromTheMenuShowsTheLoadAndTheFirstMap) {
     toMenu();
     engine.step(10);
-    tap(850, 490);   // start: all slots empty, the hero page opens
+    tapDesign(850, 490);   // start: all slots empty, the hero page opens
     ASSERT_EQ(disp->nCanvasStatus, CANVAS_SELECT_PLAYER);
     engine.step(20);
-    tap(677, 415);   // confirm the first hero
+    tapDesign(677, 415);   // confirm the first hero
     ASSERT_EQ(disp->nCanvasStatus, CANVAS_LOADING);
     ASSERT_TRUE(stepUntil([] { return disp->nLoadStep >= 50; }));
     expectMatchesGolden(engine.screenshot(), "objects_loading");
@@ -33,19 +33,11 @@ TEST_F(FirstMap, NewGameFromTheMenuShowsTheLoadAndTheFirstMap) {
 
 TEST_F(FirstMap, TheHarbourTownStandsRoundTheHero) {
     newGameOnFirstMap();
-    disp->nEntryMap = 2;
-    disp->nEntryCol = 8;
-    disp->nEntryRow = 17;
-    disp->nEntryDir = 0;
-    startLoad(3);
+    startLoadToTown();
     ASSERT_TRUE(stepUntil([] { return disp->nCanvasStatus == CANVAS_GAME; }, 200));
     Games* g = disp->games;
     ASSERT_EQ(g->nCurMap, 2);
-    // The demo hero has no move speed, so the camera would never catch up:
-    // put it where following him ends.
-    g->nCameraX = g->player->attrs[0];
-    g->nCameraY = g->player->attrs[1];
-    g->setCenter(g->nCameraX, g->nCameraY, false, true);
+    // The demo hero has no move speed: the map change puts the camera by him.
     engine.step(10);
     expectMatchesGolden(engine.screenshot(), "objects_town_map");
 }

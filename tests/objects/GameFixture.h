@@ -13,6 +13,8 @@
 
 class GameFixture : public LaunchedGameTest {
 protected:
+    using LaunchedGameTest::LaunchedGameTest;
+
     // Past the logo, straight into the menu.
     void toMenu() {
         engine.step(4);
@@ -56,6 +58,25 @@ protected:
             ++ticks;
         }
         return ticks;
+    }
+
+    // A tap in design units, as a finger would: press, hold 6 frames, lift.
+    void tapDesign(float x, float y) {
+        const eng::Viewport v = eng::Display::getInstance()->getViewport();
+        const float px = v.offsetX + x * v.scale, py = v.offsetY + y * v.scale;
+        engine.press(px, py);
+        engine.step(6);
+        engine.release(px, py);
+        engine.step(8);
+    }
+
+    // A map change to the harbour town, onto the cell a saved game resumes on.
+    void startLoadToTown() {
+        disp->nEntryMap = 2;
+        disp->nEntryCol = 8;
+        disp->nEntryRow = 17;
+        disp->nEntryDir = 0;
+        startLoad(3);
     }
 
     // A new game on the first map, its stage monsters brought into play.

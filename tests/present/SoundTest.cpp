@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -112,3 +113,14 @@ TEST_F(Sound, MonsterSlotsDropThe22ndSound) {
 }
 
 }  // namespace
+
+// The demo pack holds a file for every entry of the sound table, so the game is
+// not silent in a window (the headless host's null device never notices).
+TEST(DemoPackSounds, EverySoundTableEntryIsInThePack) {
+    for (int i = 0; i < SoundTable::FILE_COUNT; ++i) {
+        const std::string name(soundFiles[i], strnlen(soundFiles[i], SoundTable::ENTRY_BYTES));
+        std::FILE* f = std::fopen((std::string(ARPG_DEMO_PACK_DIR) + "/" + name).c_str(), "rb");
+        EXPECT_NE(f, nullptr) << name;
+        if (f) std::fclose(f);
+    }
+}

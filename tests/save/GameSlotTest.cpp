@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Log.h"
 #include "gtw/InputStream.h"
 #include "gtw/Memory.h"
 #include "gtw/OutputStream.h"
@@ -392,7 +393,20 @@ TEST_F(GameSlots, ADamagedSlotAnswers0AndKeepsTheRunningGame) {
         EXPECT_EQ(canvas->nTrainings, 17);
     }
     std::filesystem::remove(slotPath(1));
-    EXPECT_EQ(saves->loadGame(1), 0) << "a missing slot";
+    {
+        eng::LogCapture logs;
+        EXPECT_EQ(saves->loadGame(1), 0) << "a missing slot";
+        EXPECT_TRUE(logs.contains("missing"));
+    }
+    EXPECT_EQ(game->player, hero);
+    // A slot that is there but cannot be read says so, and why.
+    std::filesystem::create_directories(slotPath(1));
+    {
+        eng::LogCapture logs;
+        EXPECT_EQ(saves->loadGame(1), 0);
+        EXPECT_TRUE(logs.contains("cannot be read (Is a directory)"));
+    }
+    std::filesystem::remove(slotPath(1));
     EXPECT_EQ(game->player, hero);
 }
 

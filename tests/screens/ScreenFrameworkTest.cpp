@@ -8,7 +8,7 @@
 #include "objects/GameFixture.h"
 #include "screens/GameUI.h"
 #include "screens/ScreenStub.h"
-#include "screens/UI_Status.h"
+#include "screens/UI_Skill.h"
 #include "shell/SceneLayer.h"
 
 namespace {
@@ -19,16 +19,16 @@ protected:
         GameFixture::SetUp();
         g = newGameOnFirstMap();
         ASSERT_NE(g, nullptr);
-        status = UI_Status::getInstance(g);
+        status = UI_Skill::getInstance(g);
         status->games = g;
         status->catdisp = disp;
     }
 
-    // The status screen opened as the HUD's status button opens it.
+    // A screen that is still a stub, opened as the HUD opens its screens.
     void openStatus() {
-        GameUI::openingCover(g, GS_UI_STATUS);
-        GameUI::nDrawClass = 0;
-        status->initStatus();
+        GameUI::openingCover(g, GS_UI_SKILL);
+        GameUI::nDrawClass = 2;
+        status->initSkill();
         status->openingFade(150);
     }
 
@@ -42,19 +42,19 @@ protected:
     int closeTouch() { return packTouch(ScreenStub::closeX(), ScreenStub::closeY()); }
 
     Games* g = nullptr;
-    UI_Status* status = nullptr;
+    UI_Skill* status = nullptr;
 };
 
 TEST_F(ScreenFramework, FirstFrameEmptyThenSixTickFadeThenTheScreen) {
     openStatus();
-    EXPECT_EQ(g->getStatus(), GS_UI_STATUS);
+    EXPECT_EQ(g->getStatus(), GS_UI_SKILL);
     EXPECT_EQ(g->isUIOpen, 1);
     EXPECT_EQ(disp->nScreenWidth, 854);   // the screen resolution of a 1140-wide world
     ASSERT_EQ(status->isLoading, 1);
 
     GTW::Graphics* gr = GTW::Graphics::getInstanceGraphics();
     clearFrame();
-    status->drawUI(gr, GS_UI_STATUS);
+    status->drawUI(gr, GS_UI_SKILL);
     EXPECT_EQ(frameNodes(), 0u) << "the first frame draws nothing";
     EXPECT_EQ(status->isLoading, 0);
 
@@ -62,16 +62,16 @@ TEST_F(ScreenFramework, FirstFrameEmptyThenSixTickFadeThenTheScreen) {
     for (int tick = 0; tick < 5; ++tick) {
         status->doKey(KEY_BACK, 0, 0);
         clearFrame();
-        status->drawUI(gr, GS_UI_STATUS);
+        status->drawUI(gr, GS_UI_SKILL);
         EXPECT_GT(frameNodes(), 0u) << "the background fades in, tick " << tick;
         EXPECT_EQ(status->isFadeIn, 1) << "tick " << tick;
     }
     EXPECT_EQ(status->nFadeAlpha, 250);
     status->doKey(KEY_BACK, 0, 0);
-    status->drawUI(gr, GS_UI_STATUS);
+    status->drawUI(gr, GS_UI_SKILL);
     EXPECT_EQ(status->isFadeIn, 0) << "opaque after six ticks";
     EXPECT_EQ(status->nFadeAlpha, 255);
-    EXPECT_EQ(g->getStatus(), GS_UI_STATUS);
+    EXPECT_EQ(g->getStatus(), GS_UI_SKILL);
 
     status->doKey(KEY_BACK, 0, 0);
     EXPECT_EQ(g->getStatus(), GS_PLAY);
@@ -88,7 +88,7 @@ TEST_F(ScreenFramework, TouchLockIgnoresASecondTouchForSevenTicks) {
     EXPECT_EQ(g->nTouchDelay, 8);
     for (int tick = 1; tick <= 2; ++tick) g->run(0, 0);
     g->run(0, closeTouch());   // three ticks after the first
-    EXPECT_EQ(g->getStatus(), GS_UI_STATUS) << "a touch while the lock runs is ignored";
+    EXPECT_EQ(g->getStatus(), GS_UI_SKILL) << "a touch while the lock runs is ignored";
     for (int tick = 4; tick <= 7; ++tick) g->run(0, 0);
     g->run(0, closeTouch());   // eight ticks after the first
     EXPECT_EQ(g->getStatus(), GS_PLAY);

@@ -21,6 +21,9 @@ class LaunchedGameTest : public ::testing::Test {
 protected:
     static constexpr int kW = 1140, kH = 640;
 
+    LaunchedGameTest() : LaunchedGameTest(HeadlessOptions{kW, kH}) {}
+    explicit LaunchedGameTest(const HeadlessOptions& options) : engine(options) {}
+
     void SetUp() override {
         eng::setLogToStderr(false);
         eng::Display::getInstance()->setFrameSize(kW, kH);
@@ -55,5 +58,5 @@ protected:
         disp->games->slotSummaries[SUMMARY_HERO][slot] = static_cast<int16_t>(hero);
     }
 
-    HeadlessEngine engine{HeadlessOptions{kW, kH}};
+    HeadlessEngine engine;
 };

@@ -78,7 +78,7 @@ TEST_F(GamesRun, AScreenStatusRunsOnlyItsScreenAndTheTail) {
     game->addWord2("prompt");
     const int before = frames();
     const int y = game->vecPromptWords.back().y;
-    EXPECT_EQ(game->run(-6, (10 << 16) | 20), 0);
+    EXPECT_EQ(game->run(-6, 0), 0);   // a key: the bag screen takes every touch and would restart the lock
     EXPECT_EQ(goods->nDoKeyCalls, goodsCalls + 1);
     EXPECT_EQ(goods->nLastKey, -6);
     EXPECT_EQ(goods->nLastStatus, GS_UI_GOODS);

@@ -1,4 +1,5 @@
 // Counting items, item names, script tasks and the main and daily task checks.
+#include <climits>
 #include "gtw/Vector.h"
 #include "objects/XPlayer.h"
 #include "screens/UI_Task.h"
@@ -85,6 +86,11 @@ TEST_F(ItemsTasks, MainTaskChains) {
     hero->attrs[27] = 15;
     game->checkMainTask(2);
     EXPECT_EQ(m[2].isReached, 1);
+    // A step count read from a damaged settings file: far out of reach, no overflow.
+    m[2].isReached = 0;
+    m[2].nSteps = INT_MAX;
+    game->checkMainTask(2);
+    EXPECT_EQ(m[2].isReached, 0);
 
     m[0].nSteps = 6;
     game->checkMainTask(0);

@@ -14,6 +14,8 @@
 #include "demopack/CombatEffects.h"  // combat
 #include "demopack/CombatTables.h"  // combat
 #include "demopack/GuideContent.h"  // tutorial guide
+#include "content/DemoSounds.h"  // sounds
+#include "demopack/ItemScreens.h"  // screens
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -38,6 +40,9 @@ int main(int argc, char** argv) {
     addCombatEffects(demo);     // combat
     addGuideContent(demo);      // tutorial guide (set 38, frames of sets 2 and 48, sets 26, 33, 62)
     addWorldObjectMarks(demo);  // objects: marks, elite bar (extends frame 1 of set 2: after the guide)
+    demo.ok = content::writeDemoSounds(demo.dir) && demo.ok;  // sounds: one file per sound-table entry
+    addItemScreens(demo);       // screens: status, bag, options, pause, death
+    addItemTables(demo);        // screens: affixes and the bag's rows (after the hero's tables)
     // ---- end content families ----
 
     demo.ok = demo.pack.write(demo.dir) && demo.ok;

@@ -275,6 +275,73 @@ void SdlRenderDevice::applyClip() {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
+void SdlRenderDevice::clipInForce(int& x0, int& y0, int& x1, int& y1) const {
+    if (clips_.size() <= clipFloor()) {
+        x0 = mapping_.baseX, y0 = mapping_.baseY, x1 = mapping_.baseX + mapping_.baseW, y1 = mapping_.baseY + mapping_.baseH;
+    } else {
+        const ClipRect& c = clips_.back();
+        x0 = c.x, y0 = c.y, x1 = c.x + c.w, y1 = c.y + c.h;
+    }
+}
+
+int SdlRenderDevice::outputWidthNow() {
+    if (!targets_.empty())
+        if (Texture* t = find(targets_.back().texture)) return t->width;
+    return outputWidth();
+}
+
+int SdlRenderDevice::outputHeightNow() {
+    if (!targets_.empty())
+        if (Texture* t = find(targets_.back().texture)) return t->height;
+    return outputHeight();
+}
+
+namespace {
+
+// One axis of a scaled copy split into at most three pieces that lie inside
+// [lo, hi): the partly visible texel at each end and the whole texels between.
+// SDL's software renderer stretches a scaled copy that crosses the edge of its
+// surface into a temporary as large as the whole destination (an 8 x 8 piece
+// over 2048 pixels costs 12 MB a frame); pieces inside never need one.
+// An axis that lies within the surface stays one piece, placed as before.
+struct AxisPiece {
+    float at, size;      // output pixels
+    int srcAt, srcSize;  // texels
+};
+
+int splitAxis(float at, float size, int srcAt, int srcSize, bool flipped, int lo, int hi, int surface,
+              AxisPiece (&out)[3]) {
+    if (srcSize <= 0 || size <= 0) return 0;
+    if (at >= 0 && at + size <= float(surface)) {
+        out[0] = {at, size, srcAt, srcSize};
+        return 1;
+    }
+    const float va = std::max(at, float(lo)), vb = std::min(at + size, float(hi));
+    if (va >= vb) return 0;
+    const float perTexel = size / float(srcSize);
+    const int first = std::clamp(int(std::floor((va - at) / perTexel)), 0, srcSize - 1);
+    const int last = std::clamp(int(std::ceil((vb - at) / perTexel)) - 1, first, srcSize - 1);
+    // Piece edges on whole pixels, so that neighbours neither overlap nor gap.
+    auto edge = [&](int texel) { return int(std::lround(at + float(texel) * perTexel)); };
+    const int left = int(std::lround(va)), right = int(std::lround(vb));
+    int n = 0;
+    auto add = [&](int x0, int x1, int t0, int t1) {  // texels t0..t1 in screen order
+        if (x1 <= x0 || t1 < t0) return;
+        const int from = flipped ? srcAt + srcSize - 1 - t1 : srcAt + t0;
+        out[n++] = {float(x0), float(x1 - x0), from, t1 - t0 + 1};
+    };
+    if (first == last) {
+        add(left, right, first, first);
+    } else {
+        add(left, edge(first + 1), first, first);
+        add(edge(first + 1), edge(last), first + 1, last - 1);
+        add(edge(last), right, last, last);
+    }
+    return n;
+}
+
+}  // namespace
+
 void SdlRenderDevice::toPixels(const Vec2 (&corners)[4], float (&px)[4], float (&py)[4]) const {
     const Mapping& m = mapping_;
     for (int i = 0; i < 4; ++i) {
@@ -384,11 +451,41 @@ void SdlRenderDevice::drawQuad(const QuadCmd& cmd) {
         const float x0 = std::min(px[0], px[2]), x1 = std::max(px[0], px[2]);
         const float y0 = std::min(py[0], py[2]), y1 = std::max(py[0], py[2]);
         const SDL_FRect dst = {x0, y0, x1 - x0, y1 - y0};
-        if (flip == SDL_FLIP_NONE)
-            SDL_RenderCopyF(renderer_, sdl, &src, &dst);
-        else
-            SDL_RenderCopyExF(renderer_, sdl, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+        int cx0, cy0, cx1, cy1;
+        clipInForce(cx0, cy0, cx1, cy1);
+        if (x0 >= float(cx1) || x1 <= float(cx0) || y0 >= float(cy1) || y1 <= float(cy0)) return;
+        const bool scaled = int(std::lround(dst.w)) != src.w || int(std::lround(dst.h)) != src.h;
+        const bool inside = x0 >= 0 && y0 >= 0 && x1 <= float(outputWidthNow()) && y1 <= float(outputHeightNow());
+        if (!scaled || inside) {
+            if (flip == SDL_FLIP_NONE)
+                SDL_RenderCopyF(renderer_, sdl, &src, &dst);
+            else
+                SDL_RenderCopyExF(renderer_, sdl, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+            return;
+        }
+        AxisPiece xs[3], ys[3];
+        const int nx = splitAxis(dst.x, dst.w, src.x, src.w, (flip & SDL_FLIP_HORIZONTAL) != 0, cx0, cx1,
+                                 outputWidthNow(), xs);
+        const int ny = splitAxis(dst.y, dst.h, src.y, src.h, (flip & SDL_FLIP_VERTICAL) != 0, cy0, cy1,
+                                 outputHeightNow(), ys);
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < nx; ++i) {
+                const SDL_Rect s = {xs[i].srcAt, ys[j].srcAt, xs[i].srcSize, ys[j].srcSize};
+                const SDL_FRect d = {xs[i].at, ys[j].at, xs[i].size, ys[j].size};
+                if (flip == SDL_FLIP_NONE)
+                    SDL_RenderCopyF(renderer_, sdl, &s, &d);
+                else
+                    SDL_RenderCopyExF(renderer_, sdl, &s, &d, 0.0, nullptr, SDL_RendererFlip(flip));
+            }
         return;
+    }
+    {
+        // A turned quad wholly outside the clip draws nothing.
+        int cx0, cy0, cx1, cy1;
+        clipInForce(cx0, cy0, cx1, cy1);
+        const float bx0 = std::min({px[0], px[1], px[2], px[3]}), bx1 = std::max({px[0], px[1], px[2], px[3]});
+        const float by0 = std::min({py[0], py[1], py[2], py[3]}), by1 = std::max({py[0], py[1], py[2], py[3]});
+        if (bx0 >= float(cx1) || bx1 <= float(cx0) || by0 >= float(cy1) || by1 <= float(cy0)) return;
     }
     SDL_Texture* sdl = textureFor(*tex, cmd.effect, cmd.effectParam, false);
     SDL_SetTextureBlendMode(sdl, toSdl(cmd.blend));

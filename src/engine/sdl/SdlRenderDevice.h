@@ -96,6 +96,11 @@ private:
     SDL_Texture* makeDerived(Texture& tex, Effect effect, float param, bool transposed);
     bool readTexturePixels(Texture& tex, Bitmap& out);
     void applyClip();
+    // The rectangle drawing is clipped to now, in output pixels (x0, y0, x1, y1).
+    void clipInForce(int& x0, int& y0, int& x1, int& y1) const;
+    // Size of the surface drawn into now (the output, or the open render target).
+    int outputWidthNow();
+    int outputHeightNow();
     size_t clipFloor() const;
     void toPixels(const Vec2 (&corners)[4], float (&px)[4], float (&py)[4]) const;
 
