@@ -404,6 +404,16 @@ TEST_F(SettingsFile, WarehouseLoadsWhenSoundAndOtherwiseKeepsTheList) {
     rms_->loadWareHouse();
     EXPECT_EQ(game_->vecWarehouse->size(), 2);
 
+    // A folder in the file's place is named in the log and changes nothing.
+    fs::remove(file("gameWarehouse"));
+    fs::create_directories(file("gameWarehouse"));
+    {
+        eng::LogCapture log;
+        rms_->loadWareHouse();
+        EXPECT_TRUE(log.contains("gameWarehouse cannot be read"));
+    }
+    EXPECT_EQ(game_->vecWarehouse->size(), 2);
+
     for (int i = 0; i < game_->vecWarehouse->size(); ++i)
         delete[] static_cast<int16_t*>(game_->vecWarehouse->elementAt(i));
     game_->vecWarehouse->removeAllElements();
