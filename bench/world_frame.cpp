@@ -86,6 +86,7 @@ void runFrames(benchmark::State& state) {
 }
 
 void BM_WorldFrame(benchmark::State& state) {
+    state.SetLabel("target: 0 allocs_per_frame, sdl_allocs_per_frame 0");
     if (!world().ok) {
         state.SkipWithError("the first stage did not come up with 30 objects");
         return;
@@ -95,6 +96,7 @@ void BM_WorldFrame(benchmark::State& state) {
 BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_WorldTick(benchmark::State& state) {
+    state.SetLabel("target: 0 allocs_per_frame");
     if (!world().ok) {
         state.SkipWithError("the first stage did not come up with 30 objects");
         return;
@@ -104,6 +106,7 @@ void BM_WorldTick(benchmark::State& state) {
 BENCHMARK(BM_WorldTick)->Unit(benchmark::kMicrosecond);
 
 void BM_WorldPaint(benchmark::State& state) {
+    state.SetLabel("target: 0 allocs_per_frame");
     if (!world().ok) {
         state.SkipWithError("the first stage did not come up with 30 objects");
         return;
@@ -135,6 +138,7 @@ bool enterTown() {
 }
 
 void BM_TownFrame(benchmark::State& state) {
+    state.SetLabel("target: within 2 x BM_WorldFrame, 0 allocs_per_frame");
     if (!enterTown()) {
         state.SkipWithError("the town did not come up");
         return;
