@@ -10,14 +10,7 @@
 namespace {
 
 bool changeMap(int map) {
-    disp->nEntryMap = map;
-    disp->nEntryCol = 8;
-    disp->nEntryRow = 17;
-    disp->nEntryDir = 0;
-    disp->nCanvasStatus = CANVAS_LOADING;
-    disp->nLoadStep = 0;
-    disp->nLoadType = 3;
-    disp->getLoadingPicture();
+    startMapChange(map);
     for (int i = 0; i < 200 && disp->nCanvasStatus == CANVAS_LOADING; ++i) disp->run();
     return disp->nCanvasStatus == CANVAS_GAME && disp->games->nCurMap == map;
 }

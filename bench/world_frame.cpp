@@ -122,14 +122,7 @@ BENCHMARK(BM_WorldPaint)->Unit(benchmark::kMicrosecond);
 bool enterTown() {
     static bool entered = [] {
         if (!world().ok) return false;
-        disp->nEntryMap = 2;
-        disp->nEntryCol = 8;
-        disp->nEntryRow = 17;
-        disp->nEntryDir = 0;
-        disp->nCanvasStatus = CANVAS_LOADING;
-        disp->nLoadStep = 0;
-        disp->nLoadType = 3;
-        disp->getLoadingPicture();
+        startMapChange(2);
         for (int i = 0; i < 400 && disp->nCanvasStatus != CANVAS_GAME; ++i)
             eng::Display::getInstance()->frame(1.0f / 30.0f);
         return disp->nCanvasStatus == CANVAS_GAME && disp->games->nCurMap == 2;
