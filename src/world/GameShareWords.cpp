@@ -527,8 +527,7 @@ void GameShare::opGive(uint32_t w) {
     // A full bag: the item lies on the ground beside the hero.
     if (!g->gamesData || !hero->state) return;
     int16_t p[2] = {0, 0};
-    // The pool's drop offset is not built yet: the hero's own cell.
-    g->gridToPos(hero->state[0], hero->state[1], p);
+    g->gridToPos(hero->state[0] + g->gamesData->nDropOffsetCol, hero->state[1] + g->gamesData->nDropOffsetRow, p);
     DroppedGoods goods;
     goods.idOrAmount = static_cast<int16_t>(first);
     goods.x = p[0];

@@ -1,6 +1,6 @@
-// Least forms of what the script words call, until their owners build them:
-// each says what it stands in for. The bodies keep the script going and leave
-// the world in a state the next word expects.
+// What the script words call in the hero, the world objects, the combat
+// code and the screens. Where the callee is not built yet the body does the
+// least the script needs and says what it stands in for.
 #include "world/ScriptCallees.h"
 
 #include "canvas/Catdisp.h"
@@ -11,6 +11,7 @@
 #include "screens/GameUI.h"
 #include "world/GameShare.h"
 #include "world/Games.h"
+#include "world/GamesData.h"
 
 namespace ScriptCallees {
 
@@ -23,8 +24,9 @@ void setLevelRandom(XObj* o, int kind, int level, int extra, bool flag) {
     if (o) o->setLevelRandom(kind, level, extra, flag);
 }
 
-// The projectile pool (GamesData::Fin_CreatMagic) is not built: no effect.
-void createMagic(Games*, int x, int y, int cls, int) { eng::log("script effect %d at %d,%d (no projectile pool)", cls, x, y); }
+void createMagic(Games* g, int x, int y, int cls, int ticks) {
+    if (g && g->gamesData) g->gamesData->Fin_CreatMagic(x, y, 0, cls, ticks, nullptr, nullptr, false);
+}
 
 // The AI's path move; on a map without a path finder the walker steps onto
 // the target cell at once.
@@ -53,13 +55,12 @@ void setActionFinished(XObj* o, bool on) {
     if (o) o->isActionDone = on ? 1 : 0;
 }
 
-// GamesData::EventTask: the task overlay marks are not built.
-void eventTask(Games*, XObj*, int sub, int task, int, int) { eng::log("script task event %d of task %d", sub, task); }
+void eventTask(Games* g, XObj* source, int sub, int task, int v, int d) {
+    if (g && g->gamesData) g->gamesData->EventTask(source, sub, task, v, d);
+}
 
-// The hero's experience rules (XPlayer::addExp) are not built: the
-// experience record counts up.
 void addExp(XPlayer* hero, int v) {
-    if (hero) hero->nExp[0] += v;
+    if (hero) hero->addExp(v, true);
 }
 
 void addLevelPoints(XPlayer* hero, int which, int v) {
@@ -68,28 +69,14 @@ void addLevelPoints(XPlayer* hero, int which, int v) {
     else hero->nKeptShort2 = static_cast<int16_t>(hero->nKeptShort2 + v);
 }
 
-// XPlayer::CheckObj: counts the bag's records of that id for equipment and
-// the goods slots' counts for goods and special items.
-int checkObj(XPlayer* hero, int kind, int id, int count) {
-    if (!hero) return 0;
-    int have = 0;
-    if (kind == 0 && hero->vecBag) {
-        for (int i = 0; i < hero->vecBag->size(); ++i) {
-            const int16_t* r = static_cast<const int16_t*>(hero->vecBag->elementAt(i));
-            if (r && r[0] == id) ++have;
-        }
-    } else if (hero->goodsSlots) {
-        const int slot = id + (kind == 5 ? hero->nSpecialItemCount : 0);
-        if (slot >= 0 && slot < hero->nGoodsSlotCount && hero->goodsSlots[slot]) have = hero->goodsSlots[slot][2];
-    }
-    return have >= count ? 1 : 0;
-}
+int checkObj(XPlayer* hero, int kind, int id, int count) { return hero ? hero->CheckObj(kind, id, count) : 0; }
 
-// The hero's floating words: the prompt line of the game until they exist.
 void addWord(XPlayer* hero, const std::string& text) {
-    if (hero && hero->games) hero->games->addWord2(text);
+    std::string shown = text;
+    if (hero) hero->addWord(shown);
 }
 
+// The hero's follow byte is not among its members yet.
 void setFollow(XPlayer*, bool) {}
 
 void setHidden(XPlayer* hero, bool hidden, bool second) {
@@ -120,6 +107,7 @@ void setGuideShort10(XPlayer* hero, int v) {
     if (hero) hero->guideShort10 = static_cast<int16_t>(v);
 }
 
+// The hero's four strike members are not among its members yet.
 void setStrike(XPlayer*, int, int, int, XObj*) {}
 
 std::string heroName(int) { return "Hero"; }

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "content/MapFileWriter.h"
 #include "content/ScriptAssembler.h"
 #include "world/ScriptWord.h"
 
@@ -87,6 +89,17 @@ TEST(ScriptAssembler, BadLinesAreRefusedWithTheirLineNumber) {
         EXPECT_EQ(error.rfind("line 3:", 0), 0u) << error;
         EXPECT_EQ(words.size(), 1u);
     }
+}
+
+// The dump of a demo map lists each script with its owner, texts and words.
+TEST(ScriptAssembler, MapDumpsListTheirScripts) {
+    std::ostringstream out;
+    ASSERT_TRUE(content::dumpMapFilePath(std::string(ARPG_DEMO_PACK_DIR) + "/resmap3.bin", out));
+    const std::string dump = out.str();
+    EXPECT_NE(dump.find("script 1 (NPC 1):"), std::string::npos);
+    EXPECT_NE(dump.find("text 1: \"@0088$88:"), std::string::npos);
+    EXPECT_NE(dump.find(": 1 0 SPAWN_SETUP levelKind=0 level=0 dir=0"), std::string::npos);
+    EXPECT_NE(dump.find(": 12 0 CONTROL group=2 t=18 s=0 d=-15"), std::string::npos);
 }
 
 }  // namespace

@@ -13,13 +13,7 @@ namespace {
 using FirstMap = GameFixture;
 
 TEST_F(FirstMap, NewGameFromTheMenuShowsTheLoadAndTheFirstMap) {
-    toMenu();
-    engine.step(10);
-    tapDesign(850, 490);   // start: all slots empty, the hero page opens
-    ASSERT_EQ(disp->nCanvasStatus, CANVAS_SELECT_PLAYER);
-    engine.step(20);
-    tapDesign(677, 415);   // confirm the first hero
-    ASSERT_EQ(disp->nCanvasStatus, CANVAS_LOADING);
+    startNewGameFromTheMenu();
     ASSERT_TRUE(stepUntil([] { return disp->nLoadStep >= 50; }));
     expectMatchesGolden(engine.screenshot(), "objects_loading");
 

@@ -60,6 +60,18 @@ protected:
         return ticks;
     }
 
+    // From the menu, a new game with the first hero as a player starts one:
+    // ends with the load under way.
+    void startNewGameFromTheMenu() {
+        toMenu();
+        engine.step(10);
+        tap(850, 490);   // start: all slots empty, the hero page opens
+        ASSERT_EQ(disp->nCanvasStatus, CANVAS_SELECT_PLAYER);
+        engine.step(20);
+        tap(677, 415);   // confirm the first hero
+        ASSERT_EQ(disp->nCanvasStatus, CANVAS_LOADING);
+    }
+
     // A tap in design units, as a finger would: press, hold 6 frames, lift.
     void tapDesign(float x, float y) {
         const eng::Viewport v = eng::Display::getInstance()->getViewport();
@@ -77,6 +89,14 @@ protected:
         disp->nEntryRow = 17;
         disp->nEntryDir = 0;
         startLoad(3);
+    }
+
+    // Takes the first stage's start script (script 1, run once its monsters
+    // have appeared) off the loaded map, for tests of the battle itself.
+    static void withoutStartScript(Games* g) {
+        if (!g->scriptWords || g->scriptCount() < 2) return;
+        delete[] g->scriptWords[1];
+        g->scriptWords[1] = nullptr;
     }
 
     // A new game on the first map, its stage monsters brought into play.

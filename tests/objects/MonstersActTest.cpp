@@ -19,6 +19,7 @@ protected:
         GameFixture::SetUp();
         g = newGameOnFirstMap();
         ASSERT_NE(g, nullptr);
+        withoutStartScript(g);   // the stage's opening is not these tests'
         // Past the lessons: the stage's monsters come in rather than wait hidden.
         disp->isAttackUnlocked = disp->isSkillUnlocked = 1;
         disp->run();   // the map-entry scripts run on the first tick

@@ -270,3 +270,32 @@ TEST_F(ScriptWords, ASelectionRunsTheWordsOfTheChosenOption) {
 }
 
 }  // namespace
+
+namespace {
+
+// Guide numbers raise their hero field and hold the input; 18 also waits 40
+// ticks and marks the move lesson seen.
+TEST_F(ScriptWords, GuideNumbersRaiseTheirTrack) {
+    struct Case {
+        int t;
+        uint8_t XPlayer::*field;
+        int delay;
+    } cases[] = {{4, &XPlayer::isGuideForge, 0},  {14, &XPlayer::isGuidePet, 0}, {18, &XPlayer::isGuideMove, 40},
+                 {19, &XPlayer::isGuideBurst, 40}, {25, &XPlayer::isGuidePotion, 40}};
+    for (const Case& c : cases) {
+        XPlayer* hero = game->player;
+        hero->*c.field = 0;
+        hero->nGuideStep = 5;
+        hero->nGuideDelay = 0;
+        game->isGuideInputLock = 0;
+        load(script("7 0 CONTROL group=2 t=" + std::to_string(c.t)));
+        game->gameShare->trigger(raise(0, TK_TALK, 0));
+        EXPECT_EQ(hero->*c.field, 1) << c.t;
+        EXPECT_EQ(hero->nGuideStep, 0) << c.t;
+        EXPECT_EQ(hero->nGuideDelay, c.delay) << c.t;
+        EXPECT_EQ(game->isGuideInputLock, 1) << c.t;
+    }
+    EXPECT_EQ(canvas->isMoveGuideSeen, 1);
+}
+
+}  // namespace

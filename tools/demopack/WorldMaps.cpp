@@ -20,6 +20,7 @@
 #include "demopack/WorldObjectMarks.h"  // [objects] mark classes
 #include "demopack/WorldObjects.h"  // [objects] object pictures
 #include "demopack/WorldScenery.h"
+#include "demopack/WorldScripts.h"  // [scripts]
 #include "world/MapFile.h"
 
 namespace {
@@ -128,10 +129,7 @@ content::MapFile town(DemoPack& demo, int map, const char* name, int cols, int r
     m.cell(cols / 2, 3) = m.cellWord(SHAPE_OPEN, 0, 0, 2);
     m.cell(cols / 2, rows / 2) = m.cellWord(SHAPE_OPEN, 0, 3, 1);
     put(m, cols / 2, 1, kSceneryWell);
-    content::MapScript villager;
-    villager.texts = {"Welcome to town."};
-    villager.words = {content::scriptWord(7, 0, 0, 0)};
-    m.scripts.push_back(villager);
+    addVillagerScript(m);   // [scripts]
 
     for (int c : {1, 3, cols - 4, cols - 2}) put(m, c, 0, kSceneryTree);
     for (int r = 6; r < (seaRow > 0 ? seaRow : rows) - 1; r += 5) {
@@ -175,6 +173,7 @@ content::MapFile stage(DemoPack& demo, int& nextClass) {
     m.scripts[1].words = {content::scriptWord(1, 0, 5, 0)};
     for (int r = 5; r <= 9; ++r) put(m, 6, r, kSceneryBoulder);
     house(m, 25, 4);   // a hut where the path ends
+    addFirstStageScripts(m);   // [scripts]
     addGround(demo, m, 3, stageGround(30 * kTile, 10 * kTile), 4 * kTile, 10 * kTile, 10 * kTile, nextClass);
     return m;
 }

@@ -16,6 +16,7 @@
 #include "demopack/GuideContent.h"  // tutorial guide
 #include "content/DemoSounds.h"  // sounds
 #include "demopack/ItemScreens.h"  // screens
+#include "demopack/WorldScripts.h"  // scripts
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     demo.ok = content::writeDemoSounds(demo.dir) && demo.ok;  // sounds: one file per sound-table entry
     addItemScreens(demo);       // screens: status, bag, options, pause, death
     addItemTables(demo);        // screens: affixes and the bag's rows (after the hero's tables)
+    addWorldScriptClasses(demo);  // scripts
     // ---- end content families ----
 
     demo.ok = demo.pack.write(demo.dir) && demo.ok;
