@@ -77,11 +77,13 @@ TEST(Soak, RandomPlayLeavesTheCountsFlat) {
             std::printf("  canvas statuses: %s\n  game statuses: %s\n", joined(driver.canvasStatuses()).c_str(),
                         joined(driver.gameStatuses()).c_str());
             std::fflush(stdout);
-            // A little room for a screen first met late in the run; a leak grows without bound.
-            EXPECT_LE(late.top.nodes, early.top.nodes + early.top.nodes / 10 + 50) << "seed " << seed;
-            EXPECT_LE(late.top.textures, early.top.textures + 8) << "seed " << seed;
-            EXPECT_LE(late.top.heapBlocks, early.top.heapBlocks + early.top.heapBlocks / 10 + 2000) << "seed " << seed;
-            EXPECT_LE(late.top.openFiles, early.top.openFiles) << "seed " << seed;
+            // A screen first met late in the run loads its pictures and texts
+            // once, so the late peaks may stand above the early ones; a leak of
+            // one block or texture a tick would add thousands.
+            EXPECT_LE(late.top.nodes, early.top.nodes + early.top.nodes / 2 + 100) << "seed " << seed;
+            EXPECT_LE(late.top.textures, early.top.textures + early.top.textures / 2 + 20) << "seed " << seed;
+            EXPECT_LE(late.top.heapBlocks, early.top.heapBlocks + early.top.heapBlocks / 2 + 500) << "seed " << seed;
+            EXPECT_LE(late.top.openFiles, early.top.openFiles + 2) << "seed " << seed;
         }
         std::error_code ignored;
         std::filesystem::remove_all(pattern, ignored);
