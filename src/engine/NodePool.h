@@ -48,10 +48,23 @@ public:
     }
 
 private:
-    // Node::onLastReference has already reset the node.
-    static void recycle(Node* node) { instance().free_.push_back(static_cast<T*>(node)); }
+    // Node::onLastReference has already reset the node. A node released after
+    // the pool itself was destroyed at exit (a static owner torn down later)
+    // is simply deleted.
+    static void recycle(Node* node) {
+        if (destroyed_) {
+            node->setRecycler(nullptr);
+            delete node;
+            return;
+        }
+        instance().free_.push_back(static_cast<T*>(node));
+    }
     NodePool() { free_.reserve(256); }
-    ~NodePool() { trim(); }
+    ~NodePool() {
+        trim();
+        destroyed_ = true;
+    }
+    static inline bool destroyed_ = false;
     std::vector<T*> free_;
     size_t created_ = 0;
 };
