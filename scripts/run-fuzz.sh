@@ -22,6 +22,7 @@ seed_for() {
     fuzz_ceds_file) ls "$PACK"/*.cedS 2>/dev/null | head -1 ;;
     fuzz_particle_config) ls "$PACK"/*.plist 2>/dev/null | head -1 ;;
     fuzz_scene_file) echo "$PACK/res/mwlogo.ccbi" ;;
+    fuzz_profile_record) echo "$BUILD/profile-seed.txt" ;;
     # The save-record targets write their own seed with the game's writers
     # into an empty corpus folder.
     *) echo "" ;;
@@ -35,6 +36,10 @@ max_len_for() {
     *) echo 8192 ;;
   esac
 }
+
+# A profile record of a class-1 hero at level 12 with two worn pieces.
+printf '1a37aa999a0aaa0aaa0aaa0aaa2a0a1a0a0a0a1234aaaaaa567aaaaaaa10aaaa20aaaa30aaaa40aaaa50aaaa60aaaa70aaaa80aaaa12aa70000aaaaa' \
+  >"$BUILD/profile-seed.txt"
 
 status=0
 for target in "$BUILD"/fuzz/fuzz_*; do

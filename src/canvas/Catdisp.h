@@ -695,6 +695,13 @@ public:
     // ---- working members of later work ----
     // (each engineer adds working members inside its own section above, or here
     //  inside a block marked with its section name)
+    // ---- HUD: working values of the HUD and the result panels ----
+    int nTopBarDx = 0, nTopBarDy = 0;   // offset of the town's top bar
+    uint8_t isExitOpen = 0;             // the go arrow points to an open exit
+    uint8_t isFloorBanner = 0;          // the tower's floor banner shows
+    int nFloorBannerTicks = 0;
+    uint8_t isFireEnabled = 0, isFirePressed = 0;   // the keypad fire of XPlayer::doFireAndSkill
+    // ---- end HUD ----
     // -- screens: stage values the pause menu and the death dialog change --
     int nCurStage = 0;         // the story stage being played
     int nStageEndCount = 0;    // stages ended since the last interstitial

@@ -109,10 +109,7 @@ public:
 
 void GuideTick::collectFirstResult() {
     UI_SelectStage* select = UI_SelectStage::getInstance(&g);
-    if (select->pPreview) {
-        if (eng::Node* panel = getSceneLayer(LAYER_PANEL)) panel->removeChild(select->pPreview, true);
-        select->pPreview = nullptr;
-    }
+    select->removePreview();
     UI_StageClear* result = UI_StageClear::getInstance(&g);
     result->StageClearRewards();
     if (p.bonuses) p.bonuses[9] = p.bonuses[11] = p.bonuses[14] = 0;

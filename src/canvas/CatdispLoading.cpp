@@ -14,6 +14,7 @@
 #include "objects/XPlayer.h"
 #include "save/RMSMg.h"
 #include "screens/UI_Huodong.h"
+#include "screens/UI_IAP.h"
 #include "screens/UI_SelectStage.h"
 #include "screens/UI_StageClear.h"
 #include "shell/BaseSence.h"
@@ -167,6 +168,7 @@ void Catdisp::runLoadStep() {
                 clearBlackScreen(g);
                 BaseSence::umengStageStart(g->nCurMap);
                 isMeetDailyRewards();
+                UI_IAP::getInstance(g)->initIapData();
                 g->judgeTaskComplete();
                 judgeRedPoints(g, true);
                 g->nOnlineRewardTimer = 18000;
@@ -209,6 +211,7 @@ void Catdisp::runLoadStep() {
                 clearBlackScreen(g);
                 g->setStatus(GS_ENTER_MAP_FIRST);
                 isMeetDailyRewards();
+                UI_IAP::getInstance(g)->initIapData();
                 g->judgeTaskComplete();
                 g->nOnlineRewardTimer = 18000;
                 judgeRedPoints(g, true);
@@ -219,6 +222,7 @@ void Catdisp::runLoadStep() {
                     g->setUIScale();
                     g->setStatus(GS_UI_HUODONG);
                     UI_Huodong* popup = UI_Huodong::getInstance(g);
+                    popup->initHuodong(UI_Huodong::kSignIn);
                     popup->isFadeIn = 1;
                     popup->nFadeAlpha = 255;
                     g->isUIOpen = 1;

@@ -8,6 +8,7 @@
 #include "canvas/Catdisp.h"
 #include "engine/Log.h"
 #include "save/RMSMg.h"
+#include "screens/UI_Ranking.h"
 #include "screens/UI_SelectStage.h"
 #include "shell/BaseSence.h"
 #include "world/Games.h"
@@ -227,8 +228,11 @@ void Catdisp::resetUserData() {
 }
 
 void Catdisp::handleUserData() {
-    // The leaderboard screen shows these once it is built.
     eng::log("leaderboard entries ready: own rank %d", nMyRank > 999 ? 999 : nMyRank);
+    UI_Ranking::getInstance(games)->fillRows();
 }
 
-void Catdisp::handleRankFailed() { eng::log("leaderboard: no data"); }
+void Catdisp::handleRankFailed() {
+    eng::log("leaderboard: no data");
+    UI_Ranking::getInstance(games)->failed();
+}

@@ -73,7 +73,11 @@ bool parseInputScript(const std::string& text, InputScript& out, std::string& er
         cmd.line = lineNo;
 
         auto point = [&]() {
-            if (args >= 1 && w[i] == "design") {
+            if (w.size() - i >= 2 && w[i] == "finger") {
+                if (!toInt(w[i + 1], cmd.finger) || cmd.finger >= kScriptFingers) return false;
+                i += 2;
+            }
+            if (w.size() - i >= 1 && w[i] == "design") {
                 cmd.designUnits = true;
                 ++i;
             }
@@ -81,7 +85,7 @@ bool parseInputScript(const std::string& text, InputScript& out, std::string& er
             return toFloat(w[i], cmd.x) && toFloat(w[i + 1], cmd.y);
         };
         if (name == "tap" || name == "press" || name == "drag" || name == "release") {
-            if (!point()) return fail("'" + name + "' wants X Y (or design X Y)");
+            if (!point()) return fail("'" + name + "' wants [finger N] X Y (or design X Y)");
             if (name == "drag") {
                 cmd.action = ScriptAction::Drag;
             } else if (name == "release") {

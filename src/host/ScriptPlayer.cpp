@@ -7,10 +7,6 @@
 
 namespace host {
 
-namespace {
-constexpr int kScriptFinger = 0;
-}
-
 ScriptPlayer::ScriptPlayer(InputScript script, std::vector<ScreenshotRequest> shots)
     : script_(std::move(script)), shots_(std::move(shots)) {
     std::stable_sort(shots_.begin(), shots_.end(),
@@ -33,9 +29,9 @@ bool ScriptPlayer::applyDue(Session& session, int frame) {
         eng::Vec2 p{c.x, c.y};
         if (c.designUnits) p = session.designToOutput(p);
         switch (c.action) {
-            case ScriptAction::Press: session.press(kScriptFinger, p.x, p.y); break;
-            case ScriptAction::Drag: session.drag(kScriptFinger, p.x, p.y); break;
-            case ScriptAction::Release: session.release(kScriptFinger, p.x, p.y); break;
+            case ScriptAction::Press: session.press(c.finger, p.x, p.y); break;
+            case ScriptAction::Drag: session.drag(c.finger, p.x, p.y); break;
+            case ScriptAction::Release: session.release(c.finger, p.x, p.y); break;
             case ScriptAction::Back: session.back(); break;
             case ScriptAction::Background: session.background(); break;
             case ScriptAction::Foreground: session.foreground(); break;

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/sdl/SdlRenderDevice.h"
 #include "host/FrameLimiter.h"
+#include "host/KeyboardFingers.h"
 #include "host/ScriptPlayer.h"
 #include "host/Session.h"
 
@@ -40,7 +41,7 @@ private:
 
 class WindowLoop {
 public:
-    WindowLoop(SDL_Window* window, Session& session) : window_(window), session_(session) {}
+    WindowLoop(SDL_Window* window, Session& session) : window_(window), session_(session), keys_(session) {}
 
     // Answers false when the window was closed.
     bool pumpEvents() {
@@ -52,7 +53,12 @@ public:
                 case SDL_APP_WILLENTERBACKGROUND: session_.background(); break;
                 case SDL_APP_DIDENTERFOREGROUND: session_.foreground(); break;
                 case SDL_KEYDOWN:
-                    if (!e.key.repeat && isBackKey(e.key.keysym)) session_.back();
+                    if (e.key.repeat) break;
+                    if (isBackKey(e.key.keysym)) session_.back();
+                    else if (FingerKey k; fingerKey(e.key.keysym, k)) keys_.keyDown(k);
+                    break;
+                case SDL_KEYUP:
+                    if (FingerKey k; fingerKey(e.key.keysym, k)) keys_.keyUp(k);
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                     if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
@@ -88,10 +94,31 @@ private:
         return key.sym == SDLK_ESCAPE || key.sym == SDLK_BACKSPACE || key.sym == SDLK_AC_BACK;
     }
 
+    // The keys that hold the keyboard's fingers (listed in the README).
+    static bool fingerKey(const SDL_Keysym& key, FingerKey& out) {
+        switch (key.sym) {
+            case SDLK_w: case SDLK_UP: out = FingerKey::Up; return true;
+            case SDLK_s: case SDLK_DOWN: out = FingerKey::Down; return true;
+            case SDLK_a: case SDLK_LEFT: out = FingerKey::Left; return true;
+            case SDLK_d: case SDLK_RIGHT: out = FingerKey::Right; return true;
+            case SDLK_j: case SDLK_SPACE: out = FingerKey::Attack; return true;
+            case SDLK_u: out = FingerKey::SkillA; return true;
+            case SDLK_i: out = FingerKey::SkillB; return true;
+            case SDLK_o: out = FingerKey::SkillC; return true;
+            case SDLK_l: out = FingerKey::Ultimate; return true;
+            case SDLK_k: out = FingerKey::Burst; return true;
+            case SDLK_h: out = FingerKey::Potion; return true;
+            default: return false;
+        }
+    }
+
     void windowEvent(const SDL_WindowEvent& w) {
         switch (w.event) {
             case SDL_WINDOWEVENT_FOCUS_LOST:
-            case SDL_WINDOWEVENT_MINIMIZED: session_.background(); break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                keys_.releaseAll();
+                session_.background();
+                break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
             case SDL_WINDOWEVENT_RESTORED: session_.foreground(); break;
             default: break;
@@ -128,6 +155,7 @@ private:
     SDL_Window* window_;
     Session& session_;
     FingerIds fingers_;
+    KeyboardFingers keys_;
     bool mouseDown_ = false;
 };
 

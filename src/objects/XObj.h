@@ -247,6 +247,10 @@ public:
     int nAbsoluteDodgeTime = 0;
     int nAbsoluteDodgeCd = 0;
     uint8_t isRevivable = 0;
+    // ---- HUD: the facing the joystick asks for (hero input) ----
+    int nFacingNext = 1;           // applied at the next turn
+    uint8_t isFacingChanged = 0;
+    // ---- end HUD ----
     // Resolves one attack box (world pixels) against every object of the game.
     void RunAttack(short* box, int kind, signed char direction, short* slot);
     // Hit roll against the target's dodge: true for a hit.

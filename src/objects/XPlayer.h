@@ -265,10 +265,21 @@ public:
     int move(int x, int y, bool fromUI);
     // HUD command code under (x, y); 0 while there is no HUD.
     int isInUI(int x, int y);
+    // Radians to whole degrees d, answered as 360 - d (or -d when d < 0).
+    int getAngleCouvert(float radians);
+    // Degrees to a direction key code (the facing follows left and right).
+    int getDirKey(int degrees);
+    // 105 with the canvas's fire byte set when fire and the joystick allow, else 0.
+    int doFireAndSkill();
     void drawUI(GTW::Graphics* g);
     void drawUIMenu(GTW::Graphics* g);
+    void drawUIButton(GTW::Graphics* g);
+    // One paint of the menu bar's animation; 1 on the paint that ends it.
+    int drawMenu(GTW::Graphics* g, int x, int y, bool opening);
     void drawJieSuanUI(GTW::Graphics* g);
     void drawJieSuanRandom(GTW::Graphics* g, int mode);
+    int nLoggedTouchCmd = 0;   // last held value logged as no command
+    int nRollSoundStep = -1;   // reveal step whose sound the result panel played last
     // ---- end HUD ----
 
     // ---- combat: hero fields the level set-up and the deaths write ----
@@ -280,4 +291,30 @@ public:
 private:
     void freeOwned();
     void reviveInPlace(bool saveSettings);
+
+    // ---- HUD: parts of the input and the HUD ----
+    bool isInputHeld() const;
+    bool runHudCommand(int key);   // true: the input ends here this tick
+    void runHeldCommand();
+    void attackHeld();
+    bool castQuickSlot(int slot, int slotNumber);
+    void castSkill(int slot, int slotNumber, bool withPassives);
+    void castUltimate();
+    void startBurst();
+    void drinkPotion();
+    void leaveStageResult(bool freeHold);
+    void refillAfterStage(bool reportStageEnd);
+    void collectStoryResult();
+    void collectChallengeResult();
+    void goHome();
+    void drawHudTop(GTW::Graphics* g, bool withRage);
+    void drawBars(GTW::Graphics* g, bool withRage);
+    void drawLevel(GTW::Graphics* g);
+    void drawSweep(int x, int y, float degrees, int segments);
+    void drawSkillButtons(GTW::Graphics* g);
+    void drawRollingLine(GTW::Graphics* g, int x, int y, int step, int iconFrame, int rollFrame,
+                         const std::string& digits);
+    void drawResultButtons(GTW::Graphics* g, uint8_t offered, uint8_t granted);
+    void drawTurningGlow(GTW::Graphics* g, int x, int y);
+    // ---- end HUD ----
 };

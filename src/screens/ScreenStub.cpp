@@ -39,10 +39,13 @@ void doKey(GameUI& screen, int key, int packedTouch) {
 }
 
 void drawUI(GameUI& screen, GTW::Graphics* g, const char* title) {
-    if (screen.drawOpening(g, backgroundOf())) return;
+    const int background = backgroundOf();
+    if (screen.drawOpening(g, background)) return;
     Catdisp* c = canvasOf(screen);
     if (!c || !g) return;
     c->drawUI(g, c->vecUI60, closeX(), closeY(), kCloseFrame, -1, nullptr, 255, 0);
+    // The screens' own backgrounds carry their names; the plain panel does not.
+    if (background != kPanelFrame) return;
     g->setGsize(30);
     g->drawString(title, c->nScreenWidth / 2, 60, 0xFFFFFF, GTW::ANCHOR_HCENTER | GTW::ANCHOR_VCENTER, 255);
     g->resetGsize();

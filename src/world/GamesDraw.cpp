@@ -311,9 +311,9 @@ void Games::drawGuidance(GTW::Graphics* g) { drawWeather(g); }
 void Games::drawyaogan(GTW::Graphics* g, int x, int y) {
     Catdisp* c = catdisp;
     if (!c || !g) return;
-    c->drawUI(g, c->vecUI1, x, y, 1, 9, viewRect, 255, 0);
+    c->drawUI(g, c->vecUI2, x, y, 1, 9, viewRect, 255, 0);
     if (!player || player->nJoyState == 255) {
-        c->drawUI(g, c->vecUI1, x, y, 1, 3, viewRect, 255, 0);
+        c->drawUI(g, c->vecUI2, x, y, 1, 3, viewRect, 255, 0);
         return;
     }
     const bool second = c->nDragSlot == 2;
@@ -326,9 +326,9 @@ void Games::drawyaogan(GTW::Graphics* g, int x, int y) {
     double a = distance > 0 ? std::acos(dx / distance) : 0.0;
     if (ty < y) a = -a;
     if (std::abs(dx) <= 99 && std::abs(dy) <= 99)
-        c->drawUI(g, c->vecUI1, tx, ty, 1, 4, viewRect, 255, 0);
+        c->drawUI(g, c->vecUI2, tx, ty, 1, 4, viewRect, 255, 0);
     else
-        c->drawUI(g, c->vecUI1, x + static_cast<int>(100 * std::cos(a)), y + static_cast<int>(100 * std::sin(a)), 1, 4,
+        c->drawUI(g, c->vecUI2, x + static_cast<int>(100 * std::cos(a)), y + static_cast<int>(100 * std::sin(a)), 1, 4,
                   viewRect, 255, 0);
 }
 

@@ -36,19 +36,6 @@ protected:
         JavaBridge::registerVoidMethod("exit_game", nullptr);
     }
 
-    // A point of the current logical resolution in output pixels.
-    eng::Vec2 out(float x, float y) const {
-        const eng::Viewport v = eng::Display::getInstance()->getViewport();
-        return {v.offsetX + x * v.scale, v.offsetY + y * v.scale};
-    }
-    void tap(float x, float y) {
-        const eng::Vec2 p = out(x, y);
-        engine.press(p.x, p.y);
-        engine.step(6);
-        engine.release(p.x, p.y);
-        engine.step(8);
-    }
-
     // Straight to the menu's buttons, without waiting through the logo.
     void toMenu() {
         engine.step(4);  // two ticks and the first paint passes

@@ -54,17 +54,17 @@ TEST(InputScript, BadLinesNameTheirLine) {
         const char* error;
     } cases[] = {
         {"at 1 tap 1 2\njump 3 4\n", "line 2: unknown command 'jump'"},
-        {"tap 1\n", "line 1: 'tap' wants X Y (or design X Y)"},
-        {"tap 1 2 3\n", "line 1: 'tap' wants X Y (or design X Y)"},
-        {"drag x 2\n", "line 1: 'drag' wants X Y (or design X Y)"},
-        {"press design 1\n", "line 1: 'press' wants X Y (or design X Y)"},
+        {"tap 1\n", "line 1: 'tap' wants [finger N] X Y (or design X Y)"},
+        {"tap 1 2 3\n", "line 1: 'tap' wants [finger N] X Y (or design X Y)"},
+        {"drag x 2\n", "line 1: 'drag' wants [finger N] X Y (or design X Y)"},
+        {"press design 1\n", "line 1: 'press' wants [finger N] X Y (or design X Y)"},
         {"\n\nat -4 back\n", "line 3: bad frame number '-4'"},
         {"at 5\n", "line 1: 'at' wants a frame and a command"},
         {"wait\n", "line 1: 'wait' wants one frame count"},
         {"wait 1.5\n", "line 1: 'wait' wants one frame count"},
         {"back now\n", "line 1: 'back' takes no arguments"},
         {"screenshot\n", "line 1: 'screenshot' wants one file name"},
-        {"release nan 3\n", "line 1: 'release' wants X Y (or design X Y)"},
+        {"release nan 3\n", "line 1: 'release' wants [finger N] X Y (or design X Y)"},
     };
     for (const auto& c : cases) {
         InputScript s;

@@ -51,6 +51,20 @@ protected:
         return done();
     }
 
+    // A point of the current logical resolution in output pixels.
+    eng::Vec2 out(float x, float y) const {
+        const eng::Viewport v = eng::Display::getInstance()->getViewport();
+        return {v.offsetX + x * v.scale, v.offsetY + y * v.scale};
+    }
+    // A tap at a point of the current logical resolution: held 6 frames, then 8 more.
+    void tap(float x, float y) {
+        const eng::Vec2 p = out(x, y);
+        engine.press(p.x, p.y);
+        engine.step(6);
+        engine.release(p.x, p.y);
+        engine.step(8);
+    }
+
     // Marks a save slot as used by a hero of a level.
     void useSlot(int slot, int hero, int level) {
         RMSMg::nStrSave[slot] = "Saved";

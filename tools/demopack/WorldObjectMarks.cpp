@@ -54,17 +54,15 @@ void addEliteBar(DemoPack& demo) {
     if (set.sequence.size() < 2) return;
     std::vector<int32_t> values = pack.frames.frames[static_cast<size_t>(set.sequence[1])];
     if (values.size() % 2) values.pop_back();
-    while (values.size() < 2 * 32) {
+    while (values.size() < 2 * 34) {
         values.push_back(values.empty() ? content::positionWord(0, 0) : values[0]);
         values.push_back(values.size() > 1 ? values[1] : 0);
     }
-    values.resize(2 * 32);
-    const int frame = pack.addPiece({kBarPicture, 0, 0, 100, 8});
-    const int fill = pack.addPiece({kBarPicture, 0, 8, 98, 6});
-    values.push_back(content::positionWord(0, -4));
-    values.push_back(frame);
-    values.push_back(content::positionWord(1, -3));
-    values.push_back(fill);
+    // Pieces 32 and 33 in place: the HUD's later pieces of the frame stay.
+    values[2 * 32] = content::positionWord(0, -4);
+    values[2 * 32 + 1] = pack.addPiece({kBarPicture, 0, 0, 100, 8});
+    values[2 * 33] = content::positionWord(1, -3);
+    values[2 * 33 + 1] = pack.addPiece({kBarPicture, 0, 8, 98, 6});
     set.pictures.push_back(kBarPicture);
     set.sequence[1] = static_cast<int16_t>(pack.addFrameValues(values));
 }

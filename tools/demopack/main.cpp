@@ -14,8 +14,10 @@
 #include "demopack/CombatEffects.h"  // combat
 #include "demopack/CombatTables.h"  // combat
 #include "demopack/GuideContent.h"  // tutorial guide
+#include "demopack/HudContent.h"  // HUD
 #include "content/DemoSounds.h"  // sounds
 #include "demopack/ItemScreens.h"  // screens
+#include "demopack/GachaStoreScreens.h"  // gacha, store, sign-in, leaderboard
 #include "demopack/WorldScripts.h"  // scripts
 
 int main(int argc, char** argv) {
@@ -40,10 +42,13 @@ int main(int argc, char** argv) {
     addCombatTables(demo);      // combat
     addCombatEffects(demo);     // combat
     addGuideContent(demo);      // tutorial guide (set 38, frames of sets 2 and 48, sets 26, 33, 62)
+    addHudContent(demo);        // HUD (frames of sets 2, 48, 60 by index; the HUD's effect sets)
     addWorldObjectMarks(demo);  // objects: marks, elite bar (extends frame 1 of set 2: after the guide)
     demo.ok = content::writeDemoSounds(demo.dir) && demo.ok;  // sounds: one file per sound-table entry
     addItemScreens(demo);       // screens: status, bag, options, pause, death
     addItemTables(demo);        // screens: affixes and the bag's rows (after the hero's tables)
+    addGachaStoreScreens(demo);  // gacha, store, sign-in, leaderboard (sets 14, 17 frame 2, 27, 36, 53-57, 61)
+    addGachaStoreTables(demo);   // the gamble table; store suits and sign-in pets (after the bag's rows)
     addWorldScriptClasses(demo);  // scripts
     // ---- end content families ----
 
