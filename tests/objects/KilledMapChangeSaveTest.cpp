@@ -45,6 +45,7 @@ TEST_F(KilledMapChangeSave, EveryFileIsOldOrNewAndTheSlotLoads) {
     ASSERT_EQ(static_cast<int>(bytesOf("gameSave1").size()), SAVE_FILE_SIZE);
     RMSMg* saves = RMSMg::getInstance(g);
     disp->nGold = 777;
+    ASSERT_EQ(disp->AutoSave(), 1);  // a kill before the child's first save finds this gold too
 
     killDuringWrites({50, 31, 120000}, [&](int i) { changeMapAndSave(i); },
                      [&](int round) {
