@@ -48,13 +48,12 @@ public:
     }
 
 private:
-    // Node::onLastReference has already reset the node. A node released after
-    // the pool itself was destroyed at exit (a static owner torn down later)
-    // is simply deleted.
+    // Node::onLastReference has already reset the node. A node let go while
+    // statics are torn down after the pool is gone is deleted instead.
     static void recycle(Node* node) {
-        if (destroyed_) {
+        if (gone_) {
             node->setRecycler(nullptr);
-            delete node;
+            delete static_cast<T*>(node);
             return;
         }
         instance().free_.push_back(static_cast<T*>(node));
@@ -62,9 +61,9 @@ private:
     NodePool() { free_.reserve(256); }
     ~NodePool() {
         trim();
-        destroyed_ = true;
+        gone_ = true;
     }
-    static inline bool destroyed_ = false;
+    static inline bool gone_ = false;
     std::vector<T*> free_;
     size_t created_ = 0;
 };

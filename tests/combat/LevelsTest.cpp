@@ -37,11 +37,14 @@ TEST_F(Levels, TableRowGivesTheMonsterItsNumbers) {
     EXPECT_EQ(m->attrs[14], 30);   // experience
     EXPECT_EQ(m->attrs[16], 40);   // the gold of its drop slot
     EXPECT_EQ(m->state[15], 30);   // its drop chance
-    EXPECT_EQ(m->state[24], 4);    // a monster moves at twice its table speed
+    EXPECT_EQ(m->state[24], 12);   // a monster moves at twice its table speed (6)
+    EXPECT_EQ(m->state[74], 12);   // sight
     EXPECT_EQ(m->state[53], 1);    // attack mode
     EXPECT_EQ(m->attrs[17], 10);   // with factor 10
     ASSERT_NE(m->behaviours, nullptr);
-    EXPECT_EQ(GTW::arrayCount(m->behaviours), 2);
+    ASSERT_EQ(GTW::arrayCount(m->behaviours), 1);
+    EXPECT_EQ(m->behaviours[0][1], 2);     // strikes within 2 cells
+    EXPECT_EQ(m->behaviours[0][3], 100);   // always
     ASSERT_NE(m->nameLabel, nullptr);
     m->setLevel(1, kSlimeRow, 0, false);   // a new label replaces the old one (no leak under the sanitizer)
     EXPECT_NE(m->nameLabel, nullptr);

@@ -53,6 +53,16 @@ Bitmap quadrants() {
     return b;
 }
 
+const Rgba R{255, 0, 0, 255}, G{0, 255, 0, 255}, B{0, 0, 255, 255}, W{255, 255, 255, 255};
+
+// A quad of quadrants() placed by its corners, and the colours seen at its
+// top-left, top-right, bottom-left and bottom-right on the screen.
+struct PlacedQuadrants {
+    const char* name;
+    Vec2 bl, br, tr, tl;
+    Rgba tlSeen, trSeen, blSeen, brSeen;
+};
+
 Viewport fullView(int w, int h) {
     Viewport v;
     v.outputWidth = w, v.outputHeight = h;
@@ -112,19 +122,14 @@ TEST_F(RenderDeviceTest, QuadCornersPlaceTheSourceWhateverThePath) {
     ASSERT_NE(tex, 0u);
     // Screen samples at the four quarters of a 32 x 32 quad drawn at (16, 16):
     // top-left, top-right, bottom-left, bottom-right in screen terms.
-    const Rgba R{255, 0, 0, 255}, G{0, 255, 0, 255}, B{0, 0, 255, 255}, W{255, 255, 255, 255};
-    struct Case {
-        const char* name;
-        Vec2 bl, br, tr, tl;
-        Rgba tlSeen, trSeen, blSeen, brSeen;
-    } cases[] = {
+    const PlacedQuadrants cases[] = {
         {"upright", {16, 16}, {48, 16}, {48, 48}, {16, 48}, R, G, B, W},
         {"mirrored x", {48, 16}, {16, 16}, {16, 48}, {48, 48}, G, R, W, B},
         {"mirrored y", {16, 48}, {48, 48}, {48, 16}, {16, 16}, B, W, R, G},
         {"quarter turn clockwise", {16, 48}, {16, 16}, {48, 16}, {48, 48}, B, R, W, G},
         {"half turn", {48, 48}, {16, 48}, {16, 16}, {48, 16}, W, B, G, R},
     };
-    for (const Case& c : cases) {
+    for (const PlacedQuadrants& c : cases) {
         SCOPED_TRACE(c.name);
         device->beginFrame(fullView(64, 64));
         device->drawQuad(quad(tex, 8, 8, c.bl, c.br, c.tr, c.tl));
@@ -188,6 +193,55 @@ TEST_F(RenderDeviceTest, BlendModesAndModulation) {
         device->endFrame();
         EXPECT_TRUE(near(at(frame(*device), 32, 32), c.want, 2));
     }
+}
+
+// Opaque pictures at full strength are copied rather than blended; the
+// pixels must be the ones blending gives. The same picture with one clear
+// column outside the source rectangle has to be blended, and is the reference.
+TEST_F(RenderDeviceTest, OpaquePicturesCopiedShowWhatBlendingShows) {
+    ASSERT_TRUE(device);
+    const int w = 7, h = 5;
+    Bitmap opaque = solid(w, h, {0, 0, 0, 255});
+    Bitmap withClearColumn = solid(w + 1, h, {0, 0, 0, 0});
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint8_t px[4] = {uint8_t(30 * x), uint8_t(50 * y), uint8_t(7 * x * y), 255};
+            std::copy(px, px + 4, &opaque.rgba[(size_t(y) * w + size_t(x)) * 4]);
+            std::copy(px, px + 4, &withClearColumn.rgba[(size_t(y) * (w + 1) + size_t(x)) * 4]);
+        }
+    const TextureId copied = device->createTexture(opaque, PixelFormat::RGBA8888);
+    const TextureId blended = device->createTexture(withClearColumn, PixelFormat::RGBA8888);
+    struct Case {
+        const char* name;
+        float x, y, qw, qh;
+    } cases[] = {
+        {"same size", 10, 12, 7, 5},
+        {"stretched", 3, 4, 23, 17},
+        {"shrunk", 20, 30, 3, 2},
+        {"stretched across the edge", -9, 50, 40, 29},
+        {"stretched far past the view", -3000, -2000, 6000, 5000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bitmap shots[2];
+        const TextureId textures[2] = {copied, blended};
+        for (int i = 0; i < 2; ++i) {
+            device->beginFrame(fullView(64, 64));
+            device->drawFill(fill(0, 0, 64, 64, {100, 40, 200, 255}));
+            device->drawFill(fill(0, 0, 32, 64, {10, 220, 90, 128}));
+            device->drawQuad(quad(textures[i], float(w), float(h), {c.x, c.y}, {c.x + c.qw, c.y},
+                                  {c.x + c.qw, c.y + c.qh}, {c.x, c.y + c.qh}));
+            device->endFrame();
+            shots[i] = frame(*device);
+        }
+        EXPECT_TRUE(shots[0].rgba == shots[1].rgba);
+    }
+    // A see-through picture at full strength still blends.
+    const TextureId glass = device->createTexture(solid(4, 4, {255, 255, 255, 128}), PixelFormat::RGBA8888);
+    device->beginFrame(fullView(64, 64));
+    device->drawQuad(quad(glass, 4, 4, {0, 0}, {64, 0}, {64, 64}, {0, 64}));
+    device->endFrame();
+    EXPECT_TRUE(near(at(frame(*device), 32, 32), {128, 128, 128, 255}, 2));
 }
 
 TEST_F(RenderDeviceTest, ClipsNestByIntersectionAndUnwind) {
@@ -350,8 +404,9 @@ TEST_F(RenderDeviceTest, BadTexturesAndUnpairedCallsAreHarmless) {
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
                                                          void (*)(const volatile void*));
 namespace {
-size_t gLargestAllocation = 0;
+size_t gLargestAllocation = 0, gAllocationCount = 0;
 void noteAllocation(const volatile void*, size_t size) {
+    ++gAllocationCount;
     if (size > gLargestAllocation) gLargestAllocation = size;
 }
 void noteFree(const volatile void*) {}
@@ -364,20 +419,15 @@ void noteFree(const volatile void*) {}
 TEST_F(RenderDeviceTest, HugeStretchedQuadsAreCutToTheView) {
     ASSERT_TRUE(device);
     const TextureId tex = device->createTexture(quadrants(), PixelFormat::RGBA8888);
-    const Rgba R{255, 0, 0, 255}, G{0, 255, 0, 255}, B{0, 0, 255, 255}, W{255, 255, 255, 255};
     const float lo = 32 - 2560, hi = 32 + 2560;  // the quadrants meet at the view's centre
-    struct Case {
-        const char* name;
-        Vec2 bl, br, tr, tl;
-        Rgba tlSeen, trSeen, blSeen, brSeen;
-    } cases[] = {
+    const PlacedQuadrants cases[] = {
         {"upright", {lo, lo}, {hi, lo}, {hi, hi}, {lo, hi}, R, G, B, W},
         {"mirrored x", {hi, lo}, {lo, lo}, {lo, hi}, {hi, hi}, G, R, W, B},
         {"mirrored y", {lo, hi}, {hi, hi}, {hi, lo}, {lo, lo}, B, W, R, G},
         {"quarter turn clockwise", {lo, hi}, {lo, lo}, {hi, lo}, {hi, hi}, B, R, W, G},
         {"half turn", {hi, hi}, {lo, hi}, {lo, lo}, {hi, lo}, W, B, G, R},
     };
-    for (const Case& c : cases) {
+    for (const PlacedQuadrants& c : cases) {
         SCOPED_TRACE(c.name);
         device->beginFrame(fullView(64, 64));
 #if defined(__SANITIZE_ADDRESS__)
@@ -402,4 +452,48 @@ TEST_F(RenderDeviceTest, HugeStretchedQuadsAreCutToTheView) {
     device->drawQuad(quad(tex, 8, 8, {100, 100}, {6000, 100}, {6000, 6000}, {100, 6000}));
     device->endFrame();
     EXPECT_TRUE(near(at(frame(*device), 32, 32), {0, 0, 0, 255}));
+}
+
+// Mirrored pictures at their own size (a sprite facing the other way) show
+// the right texels and, once drawn, draw again without SDL allocating.
+TEST_F(RenderDeviceTest, MirroredPicturesAtTheirOwnSizeDrawWithoutAllocating) {
+    ASSERT_TRUE(device);
+    const TextureId tex = device->createTexture(quadrants(), PixelFormat::RGBA8888);
+    Bitmap seeThrough = quadrants();
+    for (size_t i = 3; i < seeThrough.rgba.size(); i += 4) seeThrough.rgba[i] = 200;
+    const TextureId glass = device->createTexture(seeThrough, PixelFormat::RGBA8888);
+    const PlacedQuadrants cases[] = {
+        {"mirrored x", {24, 16}, {16, 16}, {16, 24}, {24, 24}, G, R, W, B},
+        {"mirrored y", {16, 24}, {24, 24}, {24, 16}, {16, 16}, B, W, R, G},
+        {"half turn", {24, 24}, {16, 24}, {16, 16}, {24, 16}, W, B, G, R},
+        {"quarter turn clockwise", {16, 24}, {16, 16}, {24, 16}, {24, 24}, B, R, W, G},
+    };
+    for (const PlacedQuadrants& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int pass = 0; pass < 2; ++pass) {
+            device->beginFrame(fullView(64, 64));
+#if defined(__SANITIZE_ADDRESS__)
+            gAllocationCount = 0;
+            if (pass == 1) __sanitizer_install_malloc_and_free_hooks(noteAllocation, noteFree);
+#endif
+            device->drawQuad(quad(tex, 8, 8, c.bl, c.br, c.tr, c.tl));
+            QuadCmd translucent = quad(glass, 8, 8, c.bl, c.br, c.tr, c.tl);
+            for (Vec2& v : translucent.corners) v.x += 24;
+            device->drawQuad(translucent);
+#if defined(__SANITIZE_ADDRESS__)
+            __sanitizer_install_malloc_and_free_hooks(nullptr, nullptr);
+            if (pass == 1) EXPECT_EQ(gAllocationCount, 0u);
+#endif
+            device->endFrame();
+        }
+        // Screen rows 40..47 hold design rows 16..23.
+        const Bitmap b = frame(*device);
+        EXPECT_TRUE(near(at(b, 17, 41), c.tlSeen));
+        EXPECT_TRUE(near(at(b, 22, 41), c.trSeen));
+        EXPECT_TRUE(near(at(b, 17, 46), c.blSeen));
+        EXPECT_TRUE(near(at(b, 22, 46), c.brSeen));
+        // The see-through copy blends over the black frame: 200/255 of each texel.
+        const Rgba dim = {c.trSeen.r * 200 / 255, c.trSeen.g * 200 / 255, c.trSeen.b * 200 / 255, 255};
+        EXPECT_TRUE(near(at(b, 46, 41), dim, 2));
+    }
 }

@@ -1,7 +1,11 @@
 #pragma once
 // The whole game started headless on the demo pack, as the front-end tests
 // start it, with helpers to reach the menu and to start each kind of load.
+#include <vector>
+
 #include "engine/Display.h"
+#include "gtw/Vector.h"
+#include "objects/XObj.h"
 #include "engine/Node.h"
 #include "screens/UI_Huodong.h"
 #include "screens/UI_SelectStage.h"
@@ -107,4 +111,16 @@ protected:
         return disp->games;
     }
 
+    // Past the first stage's lessons, its monsters brought in by their map-entry word:
+    // those on the screen, appearing (one beyond it waits hidden).
+    std::vector<XObj*> stageMonstersInPlay(Games* g) {
+        disp->isAttackUnlocked = disp->isSkillUnlocked = 1;
+        disp->run();   // the map-entry scripts run on the first tick
+        std::vector<XObj*> monsters;
+        for (int i = 0; g->vecNpcs && i < g->vecNpcs->size(); ++i) {
+            auto* o = static_cast<XObj*>(g->vecNpcs->elementAt(i));
+            if (o && o->nKind == 2 && o->frames && o->state[10] == 96) monsters.push_back(o);
+        }
+        return monsters;
+    }
 };

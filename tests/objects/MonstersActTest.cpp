@@ -20,14 +20,7 @@ protected:
         g = newGameOnFirstMap();
         ASSERT_NE(g, nullptr);
         withoutStartScript(g);   // the stage's opening is not these tests'
-        // Past the lessons: the stage's monsters come in rather than wait hidden.
-        disp->isAttackUnlocked = disp->isSkillUnlocked = 1;
-        disp->run();   // the map-entry scripts run on the first tick
-        for (int i = 0; i < g->vecNpcs->size(); ++i) {
-            auto* o = static_cast<XObj*>(g->vecNpcs->elementAt(i));
-            // The map-entry word brings those on the screen in appearing; one beyond it waits.
-            if (o && o->nKind == 2 && o->frames && o->state[10] == 96) monsters.push_back(o);
-        }
+        monsters = stageMonstersInPlay(g);
         ASSERT_GE(monsters.size(), 2u);
         g->player->stats[1] = g->player->stats[0] = 1000;
         for (XObj* m : monsters) {

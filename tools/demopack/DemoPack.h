@@ -3,6 +3,8 @@
 // the folder that loose asset files (pictures, sounds, maps) are written to.
 // Each content family adds itself in a function of its own file.
 #include <cstdint>
+#include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,17 @@ struct DemoPack {
     bool ok = true;
 
     std::string path(const std::string& name) const { return dir + "/" + name; }
-    void savePng(const content::Picture& p, const std::string& name) { ok = p.savePng(path(name)) && ok; }
-    void saveJpg(const content::Picture& p, const std::string& name) { ok = p.saveJpg(path(name)) && ok; }
+    void savePng(const content::Picture& p, const std::string& name) { ok = claim(name) && p.savePng(path(name)) && ok; }
+    void saveJpg(const content::Picture& p, const std::string& name) { ok = claim(name) && p.saveJpg(path(name)) && ok; }
+
+    // Two families drawing the same picture id would silently replace each
+    // other's pieces: every picture file is written once.
+    bool claim(const std::string& name) {
+        if (written.insert(name).second) return true;
+        std::fprintf(stderr, "demopack: picture %s is written twice\n", name.c_str());
+        return false;
+    }
+    std::set<std::string> written;
 };
 
 // Helpers the content families share: a piece of a picture's rectangle

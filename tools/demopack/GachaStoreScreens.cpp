@@ -25,7 +25,7 @@ using content::UiSet;
 namespace {
 
 constexpr int kMarker = 207;
-constexpr int kGachaPic = 470, kScreensPic = 471;   // two atlases: textures stay within 2048 pixels
+constexpr int kGachaPic = 480, kScreensPic = 481;   // two atlases: textures stay within 2048 pixels
 constexpr uint32_t kParchment = 0xEEDDBBFF, kEdge = 0x885533FF, kDark = 0x553322FF, kGold = 0xDDAA44FF;
 constexpr uint32_t kRed = 0xCC3333FF, kBlue = 0x3366CCFF, kGreen = 0x44AA55FF, kWhite = 0xFFFFFFFF;
 constexpr uint32_t kPurple = 0x9944CCFF, kGrey = 0x888888FF, kCyan = 0x55CCEEFF;
@@ -346,7 +346,16 @@ void addGachaStoreTables(DemoPack& demo) {
     // ---- extension of the hero's equipment and set rows: the store's seven suits ----
     DataTable& equip = tables[DS_EQUIP];
     DataTable& suits = tables[DS_SUIT];
-    while (equip.rows.size() < 84) equip.rows.push_back(emptyRow(equip, "Plain piece"));
+    // ---- demo integration: the padding rows are wearable pieces too (kind, classes, level) ----
+    auto plainPiece = [&equip] {
+        std::vector<TableCell> r = emptyRow(equip, "Plain piece");
+        r[1] = 1;
+        r[36] = 3;
+        r[37] = 1;
+        return r;
+    };
+    // ---- end demo integration ----
+    while (equip.rows.size() < 84) equip.rows.push_back(plainPiece());
     const char* suitNames[7] = {"Ember", "Frost", "Gale", "Stone", "Thorn", "Tide", "Dawn"};
     const char* pieceNames[6] = {"Blade", "Helm", "Mail", "Belt", "Boots", "Ring"};
     const int kinds[6] = {1, 2, 3, 4, 5, 6};
@@ -356,7 +365,7 @@ void addGachaStoreTables(DemoPack& demo) {
             suits.rows.push_back(emptyRow(suits, std::string("ATK + ") + std::to_string(40 + 10 * suit)));
             suits.rows.push_back(emptyRow(suits, std::string("HP + ") + std::to_string(600 + 100 * suit)));
             const int first = suit < 6 ? (heroClass == 0 ? 84 : 120) + 6 * suit : (heroClass == 0 ? 168 : 174);
-            while (int(equip.rows.size()) < first) equip.rows.push_back(emptyRow(equip, "Plain piece"));
+            while (int(equip.rows.size()) < first) equip.rows.push_back(plainPiece());
             for (int i = 0; i < 6; ++i) {
                 std::vector<TableCell> r =
                     emptyRow(equip, std::string(suitNames[suit]) + " " + pieceNames[i] + "/a store piece");

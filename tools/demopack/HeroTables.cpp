@@ -124,6 +124,7 @@ constexpr int kEquipColumns = 48;
 struct Piece {
     const char* name;
     int slot, hp, attack, defence, quality, look, set, setEffect, fullSetEffect;
+    int classes = 3, level = 1;   // one bit per hero class; the level needed to wear it
 };
 const Piece kPieces[] = {
     {"Iron Sword/a plain blade", 0, 0, 12, 0, 1, 1, 1, 13, 30},
@@ -138,17 +139,18 @@ const Piece kPieces[] = {
     {"Flame Greaves", 3, 30, 0, 5, 3, 0, 2, 27, 12},
     {"Flame Band", 4, 0, 8, 0, 3, 0, 2, 27, 12},
     {"Flame Charm", 5, 25, 5, 2, 3, 0, 2, 27, 12},
-    {"Wooden Staff", 0, 0, 8, 0, 2, 3, 3, 0, 0},
-    {"Leather Vest", 1, 30, 0, 4, 2, 3, 4, 0, 0},
-    {"Hunter Bow", 0, 0, 10, 0, 2, 4, 5, 0, 0},
-    {"Scale Armour", 1, 55, 0, 8, 2, 4, 6, 0, 0},
+    {"Wooden Staff", 0, 0, 8, 0, 2, 3, 3, 0, 0, 2, 1},
+    {"Leather Vest", 1, 30, 0, 4, 2, 3, 4, 0, 0, 3, 1},
+    {"Hunter Bow", 0, 0, 10, 0, 2, 4, 5, 0, 0, 1, 1},
+    {"Scale Armour", 1, 55, 0, 8, 2, 4, 6, 0, 0, 3, 5},
 };
 
 DataTable equipTable() {
     DataTable t = table("equip", kEquipColumns, {0, 38});
     for (const Piece& p : kPieces) {
         std::vector<TableCell> cells = row(t, p.name);
-        cells[1] = p.slot;
+        // ---- demo integration: column 1 is the kind (worn slot + 1), 36 the classes, 37 the level ----
+        cells[1] = p.slot + 1;
         cells[2] = p.hp;
         cells[8] = p.attack;
         cells[9] = p.defence;
@@ -156,8 +158,9 @@ DataTable equipTable() {
         cells[22] = 10 * p.quality;   // display values of the bag
         cells[23] = p.look;
         cells[25] = p.set;
-        cells[36] = p.quality;
-        cells[37] = p.slot;
+        cells[36] = p.classes;
+        cells[37] = p.level;
+        // ---- end demo integration ----
         cells[38] = TableCell(std::string(p.quality >= 2 ? "1/2/3/4" : "1/2"));
         cells[39] = p.setEffect;
         cells[40] = p.fullSetEffect;

@@ -21,6 +21,12 @@ void quantisePixels(uint8_t* rgba, size_t pixelCount, PixelFormat format) {
     }
 }
 
+bool allOpaque(const uint8_t* rgba, size_t pixelCount) {
+    for (size_t i = 0; i < pixelCount; ++i)
+        if (rgba[i * 4 + 3] != 255) return false;
+    return true;
+}
+
 void greyPixels(uint8_t* rgba, size_t pixelCount) {
     for (size_t i = 0; i < pixelCount; ++i) {
         uint8_t* p = rgba + i * 4;
@@ -70,6 +76,18 @@ void transposePixels(Bitmap& bitmap) {
     bitmap.rgba.swap(out);
     bitmap.width = h;
     bitmap.height = w;
+}
+
+void mirrorPixels(Bitmap& bitmap, bool horizontal, bool vertical) {
+    const int w = bitmap.width, h = bitmap.height;
+    std::vector<uint8_t> out(bitmap.rgba.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int fromX = horizontal ? w - 1 - x : x, fromY = vertical ? h - 1 - y : y;
+            std::memcpy(&out[(size_t(y) * size_t(w) + size_t(x)) * 4],
+                        &bitmap.rgba[(size_t(fromY) * size_t(w) + size_t(fromX)) * 4], 4);
+        }
+    bitmap.rgba.swap(out);
 }
 
 }  // namespace eng

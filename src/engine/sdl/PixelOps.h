@@ -12,6 +12,9 @@ namespace eng {
 // RGB888 makes every pixel opaque, RGBA4444 keeps 4 bits a channel.
 void quantisePixels(uint8_t* rgba, size_t pixelCount, PixelFormat format);
 
+// True when every pixel has full alpha.
+bool allOpaque(const uint8_t* rgba, size_t pixelCount);
+
 // Luminance only (alpha kept).
 void greyPixels(uint8_t* rgba, size_t pixelCount);
 
@@ -21,5 +24,8 @@ void blurPixels(Bitmap& bitmap, float step);
 
 // Swaps rows and columns (the picture mirrored about its main diagonal).
 void transposePixels(Bitmap& bitmap);
+
+// Reverses the columns (horizontal) and/or the rows (vertical).
+void mirrorPixels(Bitmap& bitmap, bool horizontal, bool vertical);
 
 }  // namespace eng

@@ -30,6 +30,16 @@ SDL_BlendMode toSdl(BlendMode mode) {
 
 bool near(float a, float b) { return std::fabs(a - b) < kAxisEpsilon; }
 
+// Blending an opaque picture at full strength gives the pixels a plain copy
+// gives, and the software renderer copies and stretches many times faster
+// than it blends (the town's ground and backdrop cover the whole view).
+SDL_BlendMode blendFor(const QuadCmd& cmd, bool opaque) {
+    const Color4B& c = cmd.color;
+    if (cmd.blend == BlendMode::Normal && opaque && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255)
+        return SDL_BLENDMODE_NONE;
+    return toSdl(cmd.blend);
+}
+
 void initImageLoaderOnce() {
     static const bool done = [] {
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -154,7 +164,8 @@ TextureId SdlRenderDevice::createTexture(const Bitmap& pixels, PixelFormat forma
     }
     SDL_Texture* sdl = uploadRgba(renderer_, data, pixels.width, pixels.height, !software_);
     if (!sdl) return 0;
-    return storeTexture(sdl, pixels.width, pixels.height, false);
+    const bool opaque = allOpaque(data, size_t(pixels.width) * size_t(pixels.height));
+    return storeTexture(sdl, pixels.width, pixels.height, false, opaque);
 }
 
 TextureId SdlRenderDevice::createTargetTexture(int width, int height) {
@@ -175,10 +186,10 @@ TextureId SdlRenderDevice::createTargetTexture(int width, int height) {
     SDL_RenderClear(renderer_);
     SDL_SetRenderTarget(renderer_, previous);
     applyClip();
-    return storeTexture(sdl, width, height, true);
+    return storeTexture(sdl, width, height, true, false);
 }
 
-TextureId SdlRenderDevice::storeTexture(SDL_Texture* sdl, int width, int height, bool target) {
+TextureId SdlRenderDevice::storeTexture(SDL_Texture* sdl, int width, int height, bool target, bool opaque) {
     TextureId id;
     if (!freeIds_.empty()) {
         id = freeIds_.back();
@@ -192,6 +203,7 @@ TextureId SdlRenderDevice::storeTexture(SDL_Texture* sdl, int width, int height,
     tex.width = width;
     tex.height = height;
     tex.target = target;
+    tex.opaque = opaque;
     tex.generation = 0;
     tex.derived.clear();
     return id;
@@ -350,11 +362,16 @@ void SdlRenderDevice::toPixels(const Vec2 (&corners)[4], float (&px)[4], float (
     }
 }
 
-SDL_Texture* SdlRenderDevice::textureFor(Texture& tex, Effect effect, float param, bool transposed) {
-    if (effect == Effect::None && !transposed) return tex.sdl;
+SDL_Texture* SdlRenderDevice::textureFor(Texture& tex, Effect effect, float param, bool transposed, int flip,
+                                        bool& opaque) {
+    opaque = tex.opaque;
+    if (effect == Effect::None && !transposed && flip == SDL_FLIP_NONE) return tex.sdl;
     for (Derived& d : tex.derived) {
-        if (d.effect == effect && d.param == param && d.transposed == transposed) {
-            if (d.generation == tex.generation) return d.texture;
+        if (d.effect == effect && d.param == param && d.transposed == transposed && d.flip == flip) {
+            if (d.generation == tex.generation) {
+                opaque = d.opaque;
+                return d.texture;
+            }
             // The source was drawn into since: compute again.
             SDL_DestroyTexture(d.texture);
             d = tex.derived.back();
@@ -362,8 +379,10 @@ SDL_Texture* SdlRenderDevice::textureFor(Texture& tex, Effect effect, float para
             break;
         }
     }
-    SDL_Texture* made = makeDerived(tex, effect, param, transposed);
-    return made ? made : tex.sdl;
+    SDL_Texture* made = makeDerived(tex, effect, param, transposed, flip);
+    if (!made) return tex.sdl;
+    opaque = tex.derived.back().opaque;
+    return made;
 }
 
 bool SdlRenderDevice::readTexturePixels(Texture& tex, Bitmap& out) {
@@ -398,7 +417,7 @@ bool SdlRenderDevice::readTexturePixels(Texture& tex, Bitmap& out) {
     return ok;
 }
 
-SDL_Texture* SdlRenderDevice::makeDerived(Texture& tex, Effect effect, float param, bool transposed) {
+SDL_Texture* SdlRenderDevice::makeDerived(Texture& tex, Effect effect, float param, bool transposed, int flip) {
     Bitmap pixels;
     if (!readTexturePixels(tex, pixels)) {
         log("render: cannot read texture pixels for an effect: %s", SDL_GetError());
@@ -410,9 +429,11 @@ SDL_Texture* SdlRenderDevice::makeDerived(Texture& tex, Effect effect, float par
         blurPixels(pixels, param);
     }
     if (transposed) transposePixels(pixels);
+    if (flip != SDL_FLIP_NONE) mirrorPixels(pixels, (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0);
     SDL_Texture* made = uploadRgba(renderer_, pixels.rgba.data(), pixels.width, pixels.height, !software_);
     if (!made) return nullptr;
-    tex.derived.push_back({effect, param, transposed, tex.generation, made});
+    const bool opaque = !tex.target && allOpaque(pixels.rgba.data(), size_t(pixels.width) * size_t(pixels.height));
+    tex.derived.push_back({effect, param, transposed, flip, tex.generation, made, opaque});
     return made;
 }
 
@@ -434,8 +455,8 @@ void SdlRenderDevice::drawQuad(const QuadCmd& cmd) {
         const float ux = px[2] - px[3], uy = py[2] - py[3];  // where the texture's x axis goes
         const float vx = px[0] - px[3], vy = py[0] - py[3];  // and its y axis
         const bool turned = std::fabs(ux) < std::fabs(uy);
-        SDL_Texture* sdl = textureFor(*tex, cmd.effect, cmd.effectParam, turned);
-        SDL_SetTextureBlendMode(sdl, toSdl(cmd.blend));
+        bool opaque = false;
+        SDL_Texture* sdl = textureFor(*tex, cmd.effect, cmd.effectParam, turned, SDL_FLIP_NONE, opaque);
         SDL_SetTextureColorMod(sdl, cmd.color.r, cmd.color.g, cmd.color.b);
         SDL_SetTextureAlphaMod(sdl, cmd.color.a);
         int flip = SDL_FLIP_NONE;
@@ -455,6 +476,24 @@ void SdlRenderDevice::drawQuad(const QuadCmd& cmd) {
         clipInForce(cx0, cy0, cx1, cy1);
         if (x0 >= float(cx1) || x1 <= float(cx0) || y0 >= float(cy1) || y1 <= float(cy0)) return;
         const bool scaled = int(std::lround(dst.w)) != src.w || int(std::lround(dst.h)) != src.h;
+        if (flip != SDL_FLIP_NONE && !scaled && !tex->target) {
+            // A mirrored copy at its own size draws from a mirrored picture
+            // kept with the texture: SDL's flipped copy makes surfaces on
+            // every call. (Render targets change too often to keep one.)
+            SDL_Texture* mirrored = textureFor(*tex, cmd.effect, cmd.effectParam, turned, flip, opaque);
+            if (mirrored != tex->sdl) {
+                int texW = 0, texH = 0;
+                SDL_QueryTexture(mirrored, nullptr, nullptr, &texW, &texH);
+                if (flip & SDL_FLIP_HORIZONTAL) src.x = texW - src.x - src.w;
+                if (flip & SDL_FLIP_VERTICAL) src.y = texH - src.y - src.h;
+                sdl = mirrored;
+                flip = SDL_FLIP_NONE;
+                SDL_SetTextureColorMod(sdl, cmd.color.r, cmd.color.g, cmd.color.b);
+                SDL_SetTextureAlphaMod(sdl, cmd.color.a);
+            }
+        }
+        // Flipped copies take another way through SDL, where copying is no quicker.
+        SDL_SetTextureBlendMode(sdl, flip == SDL_FLIP_NONE ? blendFor(cmd, opaque) : toSdl(cmd.blend));
         const bool inside = x0 >= 0 && y0 >= 0 && x1 <= float(outputWidthNow()) && y1 <= float(outputHeightNow());
         if (!scaled || inside) {
             if (flip == SDL_FLIP_NONE)
@@ -487,7 +526,8 @@ void SdlRenderDevice::drawQuad(const QuadCmd& cmd) {
         const float by0 = std::min({py[0], py[1], py[2], py[3]}), by1 = std::max({py[0], py[1], py[2], py[3]});
         if (bx0 >= float(cx1) || bx1 <= float(cx0) || by0 >= float(cy1) || by1 <= float(cy0)) return;
     }
-    SDL_Texture* sdl = textureFor(*tex, cmd.effect, cmd.effectParam, false);
+    bool opaque = false;
+    SDL_Texture* sdl = textureFor(*tex, cmd.effect, cmd.effectParam, false, SDL_FLIP_NONE, opaque);
     SDL_SetTextureBlendMode(sdl, toSdl(cmd.blend));
     {
         // A turned (maybe mirrored) rectangle: the rotated copy is much faster

@@ -62,13 +62,16 @@ private:
         Effect effect;
         float param;
         bool transposed;  // x and y swapped (for quarter turns)
+        int flip;         // SDL flip flags, applied after the transposition
         uint32_t generation;
         SDL_Texture* texture;
+        bool opaque;
     };
     struct Texture {
         SDL_Texture* sdl = nullptr;
         int width = 0, height = 0;
         bool target = false;
+        bool opaque = false;      // every pixel has full alpha (never said of targets)
         uint32_t generation = 0;  // bumped whenever drawn into
         std::vector<Derived> derived;
     };
@@ -90,10 +93,11 @@ private:
     SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window, bool software);
 
     // Takes an uploaded texture into a free slot (a freed id first).
-    TextureId storeTexture(SDL_Texture* sdl, int width, int height, bool target);
+    TextureId storeTexture(SDL_Texture* sdl, int width, int height, bool target, bool opaque);
     Texture* find(TextureId id);
-    SDL_Texture* textureFor(Texture& tex, Effect effect, float param, bool transposed);
-    SDL_Texture* makeDerived(Texture& tex, Effect effect, float param, bool transposed);
+    // The texture to draw for an effect; 'opaque' tells whether all its pixels have full alpha.
+    SDL_Texture* textureFor(Texture& tex, Effect effect, float param, bool transposed, int flip, bool& opaque);
+    SDL_Texture* makeDerived(Texture& tex, Effect effect, float param, bool transposed, int flip);
     bool readTexturePixels(Texture& tex, Bitmap& out);
     void applyClip();
     // The rectangle drawing is clipped to now, in output pixels (x0, y0, x1, y1).
