@@ -47,6 +47,18 @@ public:
     std::unique_ptr<host::EngineSetup> setup;
 };
 
+// Starts a staged map change to that map, entering at cell (8, 17), as the game's callers do.
+inline void startMapChange(int map) {
+    disp->nEntryMap = map;
+    disp->nEntryCol = 8;
+    disp->nEntryRow = 17;
+    disp->nEntryDir = 0;
+    disp->nCanvasStatus = CANVAS_LOADING;
+    disp->nLoadStep = 0;
+    disp->nLoadType = 3;
+    disp->getLoadingPicture();
+}
+
 inline void emptyFrameLayers() {
     for (SceneLayer l : {LAYER_FRAME, LAYER_ITEMS, LAYER_SPARE, LAYER_MAP_OVERLAY})
         if (eng::Node* n = getSceneLayer(l)) n->removeAllChildren();

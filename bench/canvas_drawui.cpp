@@ -58,6 +58,7 @@ double interfaceAllocations(Catdisp& canvas, eng::Layer* layer) {
 }
 
 void BM_DrawUI40Pieces(benchmark::State& state) {
+    state.SetLabel("target: 0 allocations/frame");
     eng::setLogToStderr(false);
     std::string dir = writePack();
     host::EngineConfig config;

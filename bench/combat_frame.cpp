@@ -80,6 +80,7 @@ Battle& battle() {
 }
 
 void BM_CombatTick(benchmark::State& state) {
+    state.SetLabel("target: tick + paint under 1 ms, 0 allocs/tick");
     Battle& b = battle();
     if (!b.ok) {
         state.SkipWithError("the battle did not come up");
@@ -106,6 +107,7 @@ BENCHMARK(BM_CombatTick)->Unit(benchmark::kMicrosecond);
 
 
 void BM_CombatPaint(benchmark::State& state) {
+    state.SetLabel("target: tick + paint under 1 ms");
     if (!battle().ok) {
         state.SkipWithError("the battle did not come up");
         return;
@@ -117,6 +119,7 @@ void BM_CombatPaint(benchmark::State& state) {
 BENCHMARK(BM_CombatPaint)->Unit(benchmark::kMicrosecond);
 
 void BM_CombatFrame(benchmark::State& state) {
+    state.SetLabel("busy battle frame; target: game share under 1 ms");
     Battle& b = battle();
     if (!b.ok) {
         state.SkipWithError("the battle did not come up");

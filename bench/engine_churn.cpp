@@ -73,6 +73,7 @@ eng::Bitmap strip() {
 }
 
 void BM_PerFrameLayerChurn(benchmark::State& state) {
+    state.SetLabel("target: 0 allocs_per_frame");
     eng::setLogToStderr(false);
     host::EngineConfig config;
     config.width = 1280;

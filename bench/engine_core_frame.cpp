@@ -44,6 +44,7 @@ public:
 };
 
 void BM_EngineFrame(benchmark::State& state) {
+    state.SetLabel("target: 0 allocs_per_frame");
     const int n = int(state.range(0));
     eng::RecordingRenderDevice device(1280, 720);
     device.setRecording(false);

@@ -65,6 +65,7 @@ std::vector<SpriteSpec> sprites() {
 std::string labelText(int i) { return "Label " + std::to_string(i) + " 文字"; }
 
 void BM_EngineDraw(benchmark::State& state) {
+    state.SetLabel("target: at most 1.3 x BM_RawSdlDraw");
     eng::setLogToStderr(false);
     host::EngineConfig config;
     config.width = kWidth;
@@ -95,6 +96,7 @@ void BM_EngineDraw(benchmark::State& state) {
 }
 
 void BM_RawSdlDraw(benchmark::State& state) {
+    state.SetLabel("the reference for BM_EngineDraw");
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     std::vector<SDL_Texture*> textures;

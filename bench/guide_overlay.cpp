@@ -91,11 +91,13 @@ void measure(benchmark::State& state, Paint paint) {
 }
 
 void BM_PaintWithMoveLesson(benchmark::State& state) {
+    state.SetLabel("target: 0 allocations/frame");
     measure(state, [](GTW::Graphics* g) { disp->paint(g); });
 }
 BENCHMARK(BM_PaintWithMoveLesson)->Unit(benchmark::kMicrosecond);
 
 void BM_MoveLessonOverlay(benchmark::State& state) {
+    state.SetLabel("target: 0 allocations/frame");
     measure(state, [](GTW::Graphics* g) { disp->drawGuild(g); });
 }
 BENCHMARK(BM_MoveLessonOverlay)->Unit(benchmark::kMicrosecond);

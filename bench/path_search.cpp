@@ -14,6 +14,7 @@ const int16_t kDirs[8][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {1, 1}, {1, -1}, 
 constexpr int kSide = 127;
 
 void EnclosedGoal(benchmark::State& state) {
+    state.SetLabel("target: under 2 ms, 0 allocs_per_search");
     FindRound finder(nullptr, 0, 0, 0, 0, kDirs, kSide, kSide);
     const int gx = kSide - 10, gy = kSide - 10;
     for (int dy = -1; dy <= 1; ++dy)

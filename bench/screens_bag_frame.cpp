@@ -82,6 +82,7 @@ BagScreen& bagScreen() {
 }
 
 void BM_BagDetailsFrame(benchmark::State& state) {
+    state.SetLabel("target: 0 allocs_per_frame");
     if (!bagScreen().ok) {
         state.SkipWithError("the bag screen did not open with a full page and its details");
         return;

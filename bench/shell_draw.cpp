@@ -41,6 +41,7 @@ protected:
 };
 
 void BM_PaintFrame(benchmark::State& state) {
+    state.SetLabel("target: 0 allocs_per_frame");
     eng::RecordingRenderDevice device(1140, 640);
     device.setRecording(false);
     eng::RecordingFontRasterizer fonts;

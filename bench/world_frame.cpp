@@ -86,6 +86,7 @@ void runFrames(benchmark::State& state) {
 }
 
 void BM_WorldFrame(benchmark::State& state) {
+    state.SetLabel("target: 0 allocs_per_frame, sdl_allocs_per_frame 0");
     if (!world().ok) {
         state.SkipWithError("the first stage did not come up with 30 objects");
         return;
@@ -95,6 +96,7 @@ void BM_WorldFrame(benchmark::State& state) {
 BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_WorldTick(benchmark::State& state) {
+    state.SetLabel("target: 0 allocs_per_frame");
     if (!world().ok) {
         state.SkipWithError("the first stage did not come up with 30 objects");
         return;
@@ -104,6 +106,7 @@ void BM_WorldTick(benchmark::State& state) {
 BENCHMARK(BM_WorldTick)->Unit(benchmark::kMicrosecond);
 
 void BM_WorldPaint(benchmark::State& state) {
+    state.SetLabel("target: 0 allocs_per_frame");
     if (!world().ok) {
         state.SkipWithError("the first stage did not come up with 30 objects");
         return;
@@ -119,14 +122,7 @@ BENCHMARK(BM_WorldPaint)->Unit(benchmark::kMicrosecond);
 bool enterTown() {
     static bool entered = [] {
         if (!world().ok) return false;
-        disp->nEntryMap = 2;
-        disp->nEntryCol = 8;
-        disp->nEntryRow = 17;
-        disp->nEntryDir = 0;
-        disp->nCanvasStatus = CANVAS_LOADING;
-        disp->nLoadStep = 0;
-        disp->nLoadType = 3;
-        disp->getLoadingPicture();
+        startMapChange(2);
         for (int i = 0; i < 400 && disp->nCanvasStatus != CANVAS_GAME; ++i)
             eng::Display::getInstance()->frame(1.0f / 30.0f);
         return disp->nCanvasStatus == CANVAS_GAME && disp->games->nCurMap == 2;
@@ -135,6 +131,7 @@ bool enterTown() {
 }
 
 void BM_TownFrame(benchmark::State& state) {
+    state.SetLabel("target: within 2 x BM_WorldFrame, 0 allocs_per_frame");
     if (!enterTown()) {
         state.SkipWithError("the town did not come up");
         return;

@@ -29,9 +29,16 @@ void releaseChild(Node* child) {
 
 Node* Node::create() { return createNode<Node>(); }
 
-Node::Node() = default;
+namespace {
+int g_liveNodes = 0;
+}  // namespace
+
+Node::Node() { ++g_liveNodes; }
+
+int Node::liveCount() { return g_liveNodes; }
 
 Node::~Node() {
+    --g_liveNodes;
     if (runningActionCount_ > 0) stopAllActions();
     if (timerCount_ > 0) unscheduleAllCallbacks();
     for (Node* c : children_) {

@@ -39,6 +39,8 @@ public:
 
     Node();
     ~Node() override;
+    // Nodes alive in the process (pooled ones included); soak runs watch it for leaks.
+    static int liveCount();
     // Called by create(); subclasses extend it. Answers false on failure.
     virtual bool init() { return true; }
 

@@ -97,6 +97,11 @@ void RMSMg::loadSetting() {
 
 void RMSMg::loadWareHouse() {
     if (!game) return;
+    const std::string unreadable = saveFileUnreadableReason("gameWarehouse");
+    if (!unreadable.empty()) {
+        eng::log("loadWareHouse: gameWarehouse cannot be read (%s); warehouse kept", unreadable.c_str());
+        return;
+    }
     GTW::InputStream in;
     if (!in.openinputStream("gameWarehouse")) return;
     WarehouseRecord record;

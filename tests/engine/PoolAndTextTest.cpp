@@ -89,4 +89,26 @@ TEST_F(PoolAndTextTest, TextCacheIsBoundedAndLabelsKeepEvictedTextures) {
     cache->setCapacity(2048);
 }
 
+// A static owner made before the pool's first use is torn down after the pool
+// at exit; the node it lets go of then is deleted, not pushed into the
+// destroyed free list.
+struct LateOwner {
+    eng::ColorLayer* node = nullptr;
+    ~LateOwner() {
+        if (node) node->release();
+    }
+};
+
+TEST(NodePoolAtExit, ANodeReleasedAfterThePoolIsGoneIsDeleted) {
+    EXPECT_EXIT(
+        {
+            static LateOwner owner;
+            owner.node = eng::ColorLayer::createPooled();
+            owner.node->retain();
+            eng::AutoreleasePool::instance().drain();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace

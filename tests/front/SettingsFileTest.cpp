@@ -1,16 +1,12 @@
 // The settings file "gameSet" and the warehouse file: the byte layout, round
 // trips, defaults, damaged files and interrupted writes.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "canvas/Catdisp.h"
 #include "engine/FileUtils.h"
@@ -21,6 +17,7 @@
 #include "gtw/Vector.h"
 #include "save/RMSMg.h"
 #include "save/SettingsRecord.h"
+#include "support/KilledWrites.h"
 #include "world/Games.h"
 
 namespace fs = std::filesystem;
@@ -328,7 +325,7 @@ TEST_F(SettingsFile, FailedWriteAnswersZeroAndKeepsTheOldFile) {
 }
 
 // A process killed at any moment of a save leaves either the old or the new
-// file, whole.
+// file, whole, and the next start reads it.
 TEST_F(SettingsFile, KilledWriteLeavesAWholeFile) {
     setDistinctive();
     canvas_->nGold = 1;
@@ -339,22 +336,53 @@ TEST_F(SettingsFile, KilledWriteLeavesAWholeFile) {
     const std::vector<uint8_t> b = readFile(file("gameSet"));
     ASSERT_NE(a, b);
 
-    for (int round = 0; round < 12; ++round) {
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (int i = 0;; ++i) {
-                canvas_->nGold = 1 + (i & 1);
-                rms_->saveSetting();
-            }
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(3000 + 1700 * round));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        const std::vector<uint8_t> now = readFile(file("gameSet"));
-        EXPECT_TRUE(now == a || now == b) << "round " << round << ": " << now.size() << " bytes";
-    }
+    killDuringWrites(
+        {50, 11, 40000},
+        [&](int i) {
+            canvas_->nGold = 1 + (i & 1);
+            rms_->saveSetting();
+        },
+        [&](int round) {
+            const std::vector<uint8_t> now = readFile(file("gameSet"));
+            EXPECT_TRUE(now == a || now == b) << "round " << round << ": " << now.size() << " bytes";
+            canvas_->nGold = 0;
+            rms_->loadSetting();
+            EXPECT_TRUE(canvas_->nGold == 1 || canvas_->nGold == 2) << "round " << round;
+        });
+    // A temporary file left by a kill does not stop the next save.
+    canvas_->nGold = 3;
+    EXPECT_EQ(rms_->saveSetting(), 1);
+}
+
+// The game itself never writes the warehouse file (only reads it when a new
+// game starts); the manager's writer is still held to the same rule.
+TEST_F(SettingsFile, KilledWarehouseWriteLeavesAWholeFile) {
+    game_->vecWarehouse->addElement(new int16_t[2]{1, 1});
+    ASSERT_EQ(rms_->saveWareHouse(), 1);
+    const std::vector<uint8_t> a = readFile(file("gameWarehouse"));
+    static_cast<int16_t*>(game_->vecWarehouse->elementAt(0))[1] = 2;
+    ASSERT_EQ(rms_->saveWareHouse(), 1);
+    const std::vector<uint8_t> b = readFile(file("gameWarehouse"));
+    ASSERT_NE(a, b);
+
+    killDuringWrites(
+        {50, 12, 40000},
+        [&](int i) {
+            static_cast<int16_t*>(game_->vecWarehouse->elementAt(0))[1] = static_cast<int16_t>(1 + (i & 1));
+            rms_->saveWareHouse();
+        },
+        [&](int round) {
+            const std::vector<uint8_t> now = readFile(file("gameWarehouse"));
+            EXPECT_TRUE(now == a || now == b) << "round " << round << ": " << now.size() << " bytes";
+        });
+    delete[] static_cast<int16_t*>(game_->vecWarehouse->elementAt(0));
+    game_->vecWarehouse->removeAllElements();
+    rms_->loadWareHouse();
+    ASSERT_EQ(game_->vecWarehouse->size(), 1);
+    const int16_t value = static_cast<int16_t*>(game_->vecWarehouse->elementAt(0))[1];
+    EXPECT_TRUE(value == 1 || value == 2);
+    delete[] static_cast<int16_t*>(game_->vecWarehouse->elementAt(0));
+    game_->vecWarehouse->removeAllElements();
 }
 
 TEST_F(SettingsFile, WarehouseLoadsWhenSoundAndOtherwiseKeepsTheList) {
@@ -382,6 +410,16 @@ TEST_F(SettingsFile, WarehouseLoadsWhenSoundAndOtherwiseKeepsTheList) {
     damaged[1] = 3;
     writeFile(file("gameWarehouse"), damaged);
     rms_->loadWareHouse();
+    EXPECT_EQ(game_->vecWarehouse->size(), 2);
+
+    // A folder in the file's place is named in the log and changes nothing.
+    fs::remove(file("gameWarehouse"));
+    fs::create_directories(file("gameWarehouse"));
+    {
+        eng::LogCapture log;
+        rms_->loadWareHouse();
+        EXPECT_TRUE(log.contains("gameWarehouse cannot be read"));
+    }
     EXPECT_EQ(game_->vecWarehouse->size(), 2);
 
     for (int i = 0; i < game_->vecWarehouse->size(); ++i)

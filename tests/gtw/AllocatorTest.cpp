@@ -183,6 +183,25 @@ TEST(GlobalAllocator, CountsEveryAllocation) {
     EXPECT_EQ(after - before, 3u);
 }
 
+// The leak watch of the soak run: every form given back lowers the live count
+// again, and a refused request is not counted as a block.
+TEST(GlobalAllocator, LiveCountReturnsWhenEverythingIsGivenBack) {
+    const int64_t before = GTW::liveAllocationCount();
+    void* a = ::operator new(8);
+    void* b = ::operator new[](8);
+    void* c = ::operator new(64, std::align_val_t(64));
+    void* d = ::operator new[](64, std::align_val_t(64));
+    volatile size_t tooLarge = SIZE_MAX - 1;  // volatile: the compiler would warn about the constant
+    void* refused = ::operator new(tooLarge, std::nothrow);
+    EXPECT_EQ(refused, nullptr);
+    EXPECT_EQ(GTW::liveAllocationCount() - before, 4);
+    ::operator delete(a);
+    ::operator delete[](b);
+    ::operator delete(c, std::align_val_t(64));
+    ::operator delete[](d, std::align_val_t(64));
+    EXPECT_EQ(GTW::liveAllocationCount(), before);
+}
+
 #ifndef NDEBUG
 // An address 16 bytes into a single block: where an array would start. Out of
 // line so that the compiler does not warn about the deliberate mismatch.

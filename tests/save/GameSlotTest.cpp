@@ -20,6 +20,7 @@
 #include "objects/XPlayer.h"
 #include "save/GameSaveRecord.h"
 #include "save/SettingsRecord.h"
+#include "support/KilledWrites.h"
 #include "world/CanvasWorldFixture.h"
 
 namespace {
@@ -452,6 +453,43 @@ TEST_F(GameSlots, AFailedSaveLeavesTheOldSlotWhole) {
     EXPECT_EQ(game->slotSummaries[SUMMARY_HERO][0], 1);
     EXPECT_EQ(saves->loadGame(1), 1);
     EXPECT_EQ(game->player->nSouls, 123456);
+}
+
+// The game's own save (the slot, then the settings) killed at any moment:
+// each file is the old one or the new one, whole, and loads.
+TEST_F(GameSlots, AKilledAutoSaveLeavesWholeFilesThatLoad) {
+    markGame();
+    const std::string settingsPath = saveDir + "/gameSet";
+    auto settingsBytes = [&] {
+        std::ifstream f(settingsPath, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    };
+    game->player->nSouls = 1;
+    canvas->nGold = 1;
+    ASSERT_EQ(canvas->AutoSave(), 1);
+    const Bytes slotA = slotBytes(1), setA = settingsBytes();
+    game->player->nSouls = 2;
+    canvas->nGold = 2;
+    ASSERT_EQ(canvas->AutoSave(), 1);
+    const Bytes slotB = slotBytes(1), setB = settingsBytes();
+    ASSERT_NE(slotA, slotB);
+    ASSERT_NE(setA, setB);
+
+    killDuringWrites(
+        {50, 21, 60000},
+        [&](int i) {
+            game->player->nSouls = 1 + (i & 1);
+            canvas->nGold = 1 + (i & 1);
+            canvas->AutoSave();
+        },
+        [&](int round) {
+            const Bytes slot = slotBytes(1), set = settingsBytes();
+            EXPECT_TRUE(slot == slotA || slot == slotB) << "round " << round << ": slot of " << slot.size();
+            EXPECT_TRUE(set == setA || set == setB) << "round " << round << ": settings of " << set.size();
+        });
+    // What the last kill left loads (a load changes the running game, so only once).
+    ASSERT_EQ(saves->loadGame(1), 1);
+    EXPECT_TRUE(game->player->nSouls == 1 || game->player->nSouls == 2);
 }
 
 }  // namespace

@@ -6,5 +6,7 @@
 namespace GTW {
 
 uint64_t allocationCount();
+// Blocks handed out by operator new and not yet given back (leak watch).
+int64_t liveAllocationCount();
 
 }  // namespace GTW

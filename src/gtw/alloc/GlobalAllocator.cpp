@@ -28,6 +28,7 @@
 namespace {
 
 std::atomic<uint64_t> gAllocations{0};
+std::atomic<uint64_t> gReleases{0};
 
 constexpr size_t kArrayPrefix = 16;
 static_assert(kArrayPrefix >= sizeof(uint64_t) + sizeof(GTW::ArrayHeader), "room for guard and header");
@@ -37,20 +38,24 @@ constexpr uint64_t kArrayGuard = 0x4152524159484452ull;
 // No object may be larger than PTRDIFF_MAX; such a size is refused before the C library sees it.
 constexpr size_t kLargestBlock = static_cast<size_t>(PTRDIFF_MAX);
 
+// Only blocks really handed out are counted, so that the live count stays exact.
+void* counted(void* block) {
+    if (block) gAllocations.fetch_add(1, std::memory_order_relaxed);
+    return block;
+}
+
 void* zeroedOrNull(size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
     if (n > kLargestBlock) return nullptr;
-    return std::calloc(n ? n : 1, 1);
+    return counted(std::calloc(n ? n : 1, 1));
 }
 
 void* zeroedAlignedOrNull(size_t n, size_t alignment) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
     if (alignment < alignof(std::max_align_t)) alignment = alignof(std::max_align_t);
     // aligned_alloc wants a size that is a multiple of the alignment.
     size_t rounded = n ? n : 1;
     if (rounded > kLargestBlock || alignment > kLargestBlock) return nullptr;
     rounded = (rounded + alignment - 1) / alignment * alignment;
-    void* p = std::aligned_alloc(alignment, rounded);
+    void* p = counted(std::aligned_alloc(alignment, rounded));
     if (p) std::memset(p, 0, rounded);
     return p;
 }
@@ -114,14 +119,24 @@ void* newArrayAligned(size_t n, size_t alignment) {
                        prefix, n);
 }
 
+// Every release goes through here, so that allocations minus releases is the live block count.
+void releaseBlock(void* block) noexcept {
+    if (!block) return;
+    gReleases.fetch_add(1, std::memory_order_relaxed);
+    std::free(block);
+}
+
 void deleteArray(void* array, size_t prefix) noexcept {
-    if (array) std::free(blockOfArray(array, prefix));
+    if (array) releaseBlock(blockOfArray(array, prefix));
 }
 
 }  // namespace
 
 namespace GTW {
 uint64_t allocationCount() { return gAllocations.load(std::memory_order_relaxed); }
+int64_t liveAllocationCount() {
+    return static_cast<int64_t>(gAllocations.load(std::memory_order_relaxed) - gReleases.load(std::memory_order_relaxed));
+}
 }  // namespace GTW
 
 // ---- single objects ----
@@ -133,9 +148,9 @@ void* operator new(size_t n, const std::nothrow_t&) noexcept {
         return nullptr;
     }
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { releaseBlock(p); }
+void operator delete(void* p, size_t) noexcept { releaseBlock(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { releaseBlock(p); }
 
 // ---- arrays ----
 void* operator new[](size_t n) { return newArray(n); }
@@ -156,9 +171,9 @@ void* operator new(size_t n, std::align_val_t a, const std::nothrow_t&) noexcept
         return nullptr;
     }
 }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { releaseBlock(p); }
+void operator delete(void* p, size_t, std::align_val_t) noexcept { releaseBlock(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { releaseBlock(p); }
 
 void* operator new[](size_t n, std::align_val_t a) { return newArrayAligned(n, static_cast<size_t>(a)); }
 void* operator new[](size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
