@@ -4,6 +4,8 @@
 // node pools are warm (steady state: none expected).
 #include <benchmark/benchmark.h>
 
+#include "FirstStageBench.h"
+
 #include <memory>
 
 #include "canvas/Catdisp.h"
@@ -21,36 +23,17 @@
 
 namespace {
 
-constexpr int kW = 1140, kH = 640;
+constexpr int kW = FirstStageSession::kW, kH = FirstStageSession::kH;
 
 struct LessonStage {
+    FirstStageSession session;   // the game loaded into the first stage
+
     LessonStage() {
-        eng::setLogToStderr(false);
-        host::EngineConfig config;
-        config.width = kW;
-        config.height = kH;
-        config.assetsDir = ARPG_DEMO_PACK_DIR;
-        setup = std::make_unique<host::EngineSetup>(config);
-        eng::Display::getInstance()->setFrameSize(kW, kH);
-        gameStartupEntry(kW, kH);
-        for (int i = 0; i < 4; ++i) eng::Display::getInstance()->frame(1.0f / 60.0f);
-        if (eng::Node* top = getSceneLayer(LAYER_TOP)) top->removeAllChildren();
-        disp->nCanvasStatus = CANVAS_LOADING;
-        disp->nLoadStep = 0;
-        disp->nLoadType = 1;
-        while (disp->nCanvasStatus == CANVAS_LOADING) disp->run();
         ok = disp->startGuide(18);
         XPlayer* hero = disp->games->player;
         hero->nGuideStep = 1;
         hero->nGuideDelay = 0;
     }
-    ~LessonStage() {
-        delete disp->games;
-        disp->games = nullptr;
-        gameShutdown();
-        setup.reset();
-    }
-    std::unique_ptr<host::EngineSetup> setup;
     bool ok = false;
 };
 

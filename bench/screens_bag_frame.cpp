@@ -3,6 +3,8 @@
 // renderer. Reports heap allocations per frame after warm-up.
 #include <benchmark/benchmark.h>
 
+#include "FirstStageBench.h"
+
 #include <memory>
 
 #include "canvas/Catdisp.h"
@@ -21,26 +23,14 @@
 
 namespace {
 
-constexpr int kW = 1140, kH = 640;
+constexpr int kW = FirstStageSession::kW, kH = FirstStageSession::kH;
 constexpr int kOakSword = 16, kPieceRows = 5;
 
 class BagScreen {
 public:
+    FirstStageSession session;   // the game loaded into the first stage
+
     BagScreen() {
-        eng::setLogToStderr(false);
-        host::EngineConfig config;
-        config.width = kW;
-        config.height = kH;
-        config.assetsDir = ARPG_DEMO_PACK_DIR;
-        setup = std::make_unique<host::EngineSetup>(config);
-        eng::Display::getInstance()->setFrameSize(kW, kH);
-        gameStartupEntry(kW, kH);
-        for (int i = 0; i < 4; ++i) eng::Display::getInstance()->frame(1.0f / 60.0f);
-        if (eng::Node* top = getSceneLayer(LAYER_TOP)) top->removeAllChildren();
-        disp->nCanvasStatus = CANVAS_LOADING;
-        disp->nLoadStep = 0;
-        disp->nLoadType = 1;
-        while (disp->nCanvasStatus == CANVAS_LOADING) disp->run();
         Games* g = disp->games;
         g->setStatus(GS_PLAY);
         for (int id : {2, 30, 32, 48, 49, 60}) disp->resLoadUI(id, disp->uiSetById(id), false);
@@ -70,7 +60,6 @@ public:
         bag->doKey(610, GS_UI_GOODS, 0);
         ok = bag->nSubState == UI_Goods::kSubDetails && GameUI::listSize(bag->tempGoods) == 16;
     }
-    std::unique_ptr<host::EngineSetup> setup;
     bool ok = false;
 };
 

@@ -3,6 +3,8 @@
 // allocations per frame after warm-up.
 #include <benchmark/benchmark.h>
 
+#include "FirstStageBench.h"
+
 #include <memory>
 
 #include "canvas/Catdisp.h"
@@ -21,25 +23,13 @@
 
 namespace {
 
-constexpr int kW = 1140, kH = 640;
+constexpr int kW = FirstStageSession::kW, kH = FirstStageSession::kH;
 
 class GrowthScreens {
 public:
+    FirstStageSession session;   // the game loaded into the first stage
+
     GrowthScreens() {
-        eng::setLogToStderr(false);
-        host::EngineConfig config;
-        config.width = kW;
-        config.height = kH;
-        config.assetsDir = ARPG_DEMO_PACK_DIR;
-        setup = std::make_unique<host::EngineSetup>(config);
-        eng::Display::getInstance()->setFrameSize(kW, kH);
-        gameStartupEntry(kW, kH);
-        for (int i = 0; i < 4; ++i) eng::Display::getInstance()->frame(1.0f / 60.0f);
-        if (eng::Node* top = getSceneLayer(LAYER_TOP)) top->removeAllChildren();
-        disp->nCanvasStatus = CANVAS_LOADING;
-        disp->nLoadStep = 0;
-        disp->nLoadType = 1;
-        while (disp->nCanvasStatus == CANVAS_LOADING) disp->run();
         game = disp->games;
         game->setStatus(GS_PLAY);
         for (int id : {2, 15, 32, 34, 48, 49, 59, 60}) disp->resLoadUI(id, disp->uiSetById(id), false);
@@ -67,7 +57,6 @@ public:
         craft->initCombine();
         craft->isFadeIn = 0;
     }
-    std::unique_ptr<host::EngineSetup> setup;
     Games* game = nullptr;
     bool ok = false;
 };
