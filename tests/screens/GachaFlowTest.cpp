@@ -8,6 +8,7 @@
 #include "engine/ParticleSystem.h"
 #include "gtw/Vector.h"
 #include "objects/GameFixture.h"
+#include "screens/ScreenPlayFixture.h"
 #include "objects/XPlayer.h"
 #include "screens/GameUI.h"
 #include "screens/ScreenLayout.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-class GachaFlow : public GameFixture {
+class GachaFlow : public ScreenPlayFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
@@ -35,20 +36,6 @@ protected:
         hero->nBagUsed = 0;
         unsigned short seed[3] = {4, 5, 6};
         seed48(seed);
-    }
-    template <typename T>
-    T* screen() {
-        T* s = T::getInstance(g);
-        s->games = g;
-        s->catdisp = disp;
-        return s;
-    }
-    void tap(const ScreenPoint& p, int settle = 40) {
-        ASSERT_TRUE(p.ok);
-        disp->pointerPressed(p.x, p.y);
-        engine.step(2);
-        disp->pointerReleased(p.x, p.y);
-        engine.step(settle);
     }
     // The gacha opened as the HUD's button opens it: no resolution switch, no init.
     UI_GAMBLE* openGacha() {
@@ -68,8 +55,6 @@ protected:
         return n;
     }
     GTW::Vector* set(int id) { return disp->uiSetById(id); }
-    Games* g = nullptr;
-    XPlayer* hero = nullptr;
 };
 
 TEST_F(GachaFlow, FreeGoldSingleOpensTheChestTurnsTheCardAndBurstsOnce) {

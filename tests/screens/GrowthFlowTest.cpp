@@ -7,6 +7,7 @@
 #include "dialog/Dialog.h"
 #include "gtw/Vector.h"
 #include "objects/GameFixture.h"
+#include "screens/ScreenPlayFixture.h"
 #include "objects/XPlayer.h"
 #include "screens/GameUI.h"
 #include "screens/ScreenLayout.h"
@@ -21,10 +22,11 @@
 
 namespace {
 
-class GrowthFlow : public GameFixture {
+class GrowthFlow : public ScreenPlayFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        tapSettle = 30;
         g = newGameOnFirstMap();
         ASSERT_NE(g, nullptr);
         hero = g->player;
@@ -37,13 +39,6 @@ protected:
         disp->nDiamond = 500;
     }
 
-    template <typename T>
-    T* screen() {
-        T* s = T::getInstance(g);
-        s->games = g;
-        s->catdisp = disp;
-        return s;
-    }
     // The common opening of a screen: cover, the screen's own init, fade-in.
     template <typename T, typename Init>
     T* open(int status, int drawClass, Init init) {
@@ -55,24 +50,8 @@ protected:
         engine.step(30);
         return s;
     }
-    void tap(const ScreenPoint& p, int settle = 30) {
-        ASSERT_TRUE(p.ok);
-        disp->pointerPressed(p.x, p.y);
-        engine.step(2);
-        disp->pointerReleased(p.x, p.y);
-        engine.step(settle);
-    }
-    void tap(int frame, int k, GTW::Vector* set = nullptr) { tap(layout::anchor(frame, k, set)); }
-    void answerYes() {
-        short p[2] = {0, 0};
-        ASSERT_TRUE(disp->Fin_getFrame(nullptr, disp->vecUI31, disp->nScreenWidth / 2, disp->nScreenHeight / 2, 5, 2,
-                                       p));
-        tap(ScreenPoint{p[0], p[1] - 25, true});
-    }
     void holdGoods(int row, int count) { hero->goodsSlots[row + hero->nSpecialItemCount][2] = static_cast<int16_t>(count); }
 
-    Games* g = nullptr;
-    XPlayer* hero = nullptr;
 };
 
 TEST_F(GrowthFlow, CraftAPieceAndOneThroughTheQuestion) {

@@ -7,6 +7,7 @@
 #include "dialog/Dialog.h"
 #include "gtw/Vector.h"
 #include "objects/GameFixture.h"
+#include "screens/ScreenPlayFixture.h"
 #include "objects/XPlayer.h"
 #include "screens/GameUI.h"
 #include "screens/ScreenLayout.h"
@@ -22,7 +23,7 @@ namespace {
 // Rows of the demo pack's bag content.
 constexpr int kOakSword = 16, kDragonHelm = 17, kSlimeJelly = 6;
 
-class ScreenFlow : public GameFixture {
+class ScreenFlow : public ScreenPlayFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
@@ -37,31 +38,6 @@ protected:
         hero->attrs[27] = 10;
     }
 
-    template <typename T>
-    T* screen() {
-        T* s = T::getInstance(g);
-        s->games = g;
-        s->catdisp = disp;
-        return s;
-    }
-
-    // A finger down on the point for two frames, then lifted; `settle` frames follow.
-    void tap(const ScreenPoint& p, int settle = 40) {
-        ASSERT_TRUE(p.ok);
-        disp->pointerPressed(p.x, p.y);
-        engine.step(2);
-        disp->pointerReleased(p.x, p.y);
-        engine.step(settle);
-    }
-    void tap(int frame, int anchorIndex, GTW::Vector* set = nullptr) { tap(layout::anchor(frame, anchorIndex, set)); }
-
-    // The yes button of the dialog's question.
-    void answerYes() {
-        short p[2] = {0, 0};
-        ASSERT_TRUE(disp->Fin_getFrame(nullptr, disp->vecUI31, disp->nScreenWidth / 2, disp->nScreenHeight / 2, 5, 2,
-                                       p));
-        tap(ScreenPoint{p[0], p[1] - 25, true});
-    }
 
     // The bag opened as the HUD's bag button opens it.
     UI_Goods* openBag() {
@@ -87,8 +63,6 @@ protected:
         ASSERT_EQ(screen<UI_Goods>()->addGoods(r, 1), 1);
     }
 
-    Games* g = nullptr;
-    XPlayer* hero = nullptr;
 };
 
 TEST_F(ScreenFlow, BagEquipCompareSellRefineAndABagPage) {
