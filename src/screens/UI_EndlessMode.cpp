@@ -7,6 +7,7 @@
 #include "objects/XPet.h"
 #include "objects/XPlayer.h"
 #include "screens/ScreenLayout.h"
+#include "screens/StageEntryHero.h"
 #include "screens/StagePetBonus.h"
 #include "screens/UI_StageClear.h"
 #include "screens/UI_WareHouse.h"
@@ -69,14 +70,7 @@ void UI_EndlessMode::enterRandomGame() {
     stagePetBonus::remove(g);
     c->AutoSave();
     XPlayer* hero = g->player;
-    if (hero && hero->stats && hero->attrs) {
-        hero->stats[0] = hero->stats[1];
-        hero->attrs[4] = 0;
-        hero->isBurst = 0;
-        hero->nBurstCharges = 0;
-        hero->nBurstTime = 0;
-        hero->nBurstTicks = 0;
-    }
+    readyHeroForStage(hero);
     c->nLoadStep = 0;
     c->nCanvasStatus = CANVAS_LOADING;
     GameUI::ExitGameUI();

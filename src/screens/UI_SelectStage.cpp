@@ -15,6 +15,7 @@
 #include "objects/XPet.h"
 #include "objects/XPlayer.h"
 #include "screens/ScreenLayout.h"
+#include "screens/StageEntryHero.h"
 #include "screens/StagePetBonus.h"
 #include "screens/UI_StageClear.h"
 #include "screens/UI_WareHouse.h"
@@ -246,14 +247,7 @@ void UI_SelectStage::enterStage(int stage, int mode) {
     c->AutoSave();
 
     XPlayer* hero = g->player;
-    if (hero && hero->stats && hero->attrs) {
-        hero->stats[0] = hero->stats[1];
-        hero->attrs[4] = 0;
-        hero->isBurst = 0;
-        hero->nBurstCharges = 0;
-        hero->nBurstTime = 0;
-        hero->nBurstTicks = 0;
-    }
+    readyHeroForStage(hero);
 
     c->nLoadStep = 0;
     c->nCanvasStatus = CANVAS_LOADING;
